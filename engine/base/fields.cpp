@@ -1,0 +1,64 @@
+#include "engine/base/fields.h"
+
+#include <cstring>
+
+namespace adeda {
+
+void Fields::require(bool holds, const char* what) const {
+    if (!holds) throw DataError(what);
+}
+
+std::size_t Fields::count(std::size_t current, std::size_t leastElementSize) {
+    auto stored = static_cast<std::uint32_t>(current);
+    visit(stored);
+    require(stored <= bytesLeft() / leastElementSize, "a list is longer than the data");
+    return stored;
+}
+
+void Fields::visit(bool& value) {
+    std::uint8_t stored = value ? 1 : 0;
+    visit(stored);
+    value = stored != 0;
+}
+
+void Fields::visit(std::string& value) {
+    value.resize(count(value.size(), 1));
+    bytes(value.data(), value.size());
+}
+
+void Fields::visit(std::vector<bool>& list) {
+    list.resize(count(list.size(), 1));
+    for (auto&& bit : list) {
+        bool value = bit;
+        visit(value);
+        bit = value;
+    }
+}
+
+void FieldWriter::bytes(void* source, std::size_t size) {
+    if (size > 0) data.append(static_cast<const char*>(source), size);
+}
+
+void FieldWriter::reference(ObjectKey&) {
+    require(false, "an object cannot be referred to from here");
+}
+
+void FieldWriter::asset(std::shared_ptr<Asset>&) {
+    require(false, "an asset cannot be referred to from here");
+}
+
+void FieldReader::bytes(void* target, std::size_t size) {
+    require(size <= rest_.size(), "the data ends too early");
+    if (size > 0) std::memcpy(target, rest_.data(), size);
+    rest_.remove_prefix(size);
+}
+
+void FieldReader::reference(ObjectKey&) {
+    require(false, "an object cannot be referred to from here");
+}
+
+void FieldReader::asset(std::shared_ptr<Asset>&) {
+    require(false, "an asset cannot be referred to from here");
+}
+
+}  // namespace adeda

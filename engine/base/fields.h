@@ -1,0 +1,135 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/base/asset.h"
+#include "engine/base/handle.h"
+#include "engine/base/math.h"
+
+namespace adeda {
+
+/// Stored data is missing or is not what was written. The text names the file.
+struct DataError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Stored as its bytes: numbers, vectors, and structs that say `static constexpr bool kPlainData = true`.
+/// Such a struct must have no padding, or the bake would not give the same bytes twice.
+template <class T>
+inline constexpr bool kIsPlainData = std::is_arithmetic_v<T> || std::is_enum_v<T> || requires {
+    T::kPlainData;
+};
+template <glm::length_t N, class T>
+inline constexpr bool kIsPlainData<glm::vec<N, T>> = true;
+template <>
+inline constexpr bool kIsPlainData<Quat> = true;
+template <>
+inline constexpr bool kIsPlainData<Mat4> = true;
+
+/// Visits the stored fields of a component or asset. The one list drives saving, loading and copying:
+///
+///     void storedFields(Fields& f) override { Base::storedFields(f); f(speed, target, clips); }
+///
+/// A field is plain data, a bool, a string, a Handle, a Ref, a struct with a `storedFields` of its own, or a
+/// vector, array or optional of those.
+class Fields {
+public:
+    virtual ~Fields() = default;
+
+    template <class... T>
+    void operator()(T&... fields) {
+        (visit(fields), ...);
+    }
+
+    /// True while the fields are being filled in.
+    virtual bool reading() const = 0;
+    /// Rejects the data with a DataError unless `holds`.
+    void require(bool holds, const char* what) const;
+
+protected:
+    virtual void bytes(void* data, std::size_t size) = 0;
+    virtual void reference(ObjectKey& key) = 0;
+    virtual void asset(std::shared_ptr<Asset>& asset) = 0;
+    /// Bounds list lengths, so that damaged data cannot ask for a huge allocation.
+    virtual std::size_t bytesLeft() const = 0;
+
+private:
+    std::size_t count(std::size_t current, std::size_t leastElementSize);
+    void visit(bool& value);
+    void visit(std::string& value);
+    void visit(std::vector<bool>& list);
+
+    template <class T>
+    void visit(T& value) {
+        if constexpr (kIsPlainData<T>) {
+            bytes(&value, sizeof value);
+        } else {
+            value.storedFields(*this);
+        }
+    }
+    template <class T>
+    void visit(Handle<T>& handle) {
+        reference(handle.key_);
+    }
+    template <class T>
+    void visit(Ref<T>& ref) {
+        asset(ref.asset_);
+    }
+    template <class T>
+    void visit(std::vector<T>& list) {
+        list.resize(count(list.size(), kIsPlainData<T> ? sizeof(T) : 1));
+        if constexpr (kIsPlainData<T>) {
+            bytes(list.data(), list.size() * sizeof(T));
+        } else {
+            for (T& element : list) visit(element);
+        }
+    }
+    template <class T, std::size_t N>
+    void visit(std::array<T, N>& list) {
+        for (T& element : list) visit(element);
+    }
+    template <class T>
+    void visit(std::optional<T>& value) {
+        bool present = value.has_value();
+        visit(present);
+        if (!present) return value.reset();
+        visit(value ? *value : value.emplace());
+    }
+};
+
+/// Writes fields as bytes. Handles and assets need a subclass that knows how to name them.
+class FieldWriter : public Fields {
+public:
+    bool reading() const override { return false; }
+    std::string data;
+
+protected:
+    void bytes(void* source, std::size_t size) override;
+    void reference(ObjectKey& key) override;
+    void asset(std::shared_ptr<Asset>& asset) override;
+    std::size_t bytesLeft() const override { return SIZE_MAX; }
+};
+
+/// Reads what a FieldWriter wrote, and throws DataError on anything else.
+class FieldReader : public Fields {
+public:
+    explicit FieldReader(std::string_view data) : rest_(data) {}
+    bool reading() const override { return true; }
+    std::size_t bytesLeft() const override { return rest_.size(); }
+
+protected:
+    void bytes(void* target, std::size_t size) override;
+    void reference(ObjectKey& key) override;
+    void asset(std::shared_ptr<Asset>& asset) override;
+
+private:
+    std::string_view rest_;
+};
+
+}  // namespace adeda

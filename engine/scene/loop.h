@@ -1,0 +1,31 @@
+// The frame. In order: a due scene load; Input; zero or more physics steps (onPhysicsStep, then Physics);
+// onFrame; routines; Animation; onLateFrame; Layout; Draw, onGui and Overlay; Output; end-of-frame routines;
+// deferred destruction.
+#pragma once
+
+#include <functional>
+
+namespace adeda::loop {
+
+/// Where a facility joins in. Systems of one stage run in the order in which they were added.
+enum class Stage {
+    Input,      ///< turn fingers into presses, deliver finished requests
+    Physics,    ///< simulate one step, then deliver triggers and contacts
+    Animation,  ///< clips, particles, agents
+    Layout,     ///< after the late calls; from here to Output, smoothed objects stand at their drawn poses
+    Draw,       ///< the cameras
+    Overlay,    ///< after the onGui calls: whatever is drawn over everything
+    Output,     ///< sound
+};
+
+void addSystem(Stage stage, std::function<void()> system);
+
+/// Runs one frame that stands for `seconds` of real time.
+void runFrame(double seconds);
+
+void notifyPause(bool paused);
+void notifyFocus(bool focused);
+/// Sends onAppQuit, then destroys every object and forgets the systems.
+void shutDown();
+
+}  // namespace adeda::loop
