@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace adeda {
+
+/// Switches the game camera between the driver's seat (id 0) and the chase view (id 1).
+class CameraSwitch : public Component {
+public:
+    static inline Handle<CameraSwitch> Instance;
+    /// Posted by a vehicle; taken once both are set.
+    static inline Handle<SceneObject> nextDashTarget;
+    static inline Handle<SceneObject> nextFollowTarget;
+
+    int startCamera = 0;
+    std::vector<Handle<SceneObject>> targetTransforms;
+
+    void doCameraSwitch(bool fromMenu);
+    bool onSecondCamera() const { return curCamID == 1; }
+    int getCamID() const { return curCamID; }
+    /// Lets the chase camera run without changing the chosen view.
+    void gotoMenuCamera();
+
+    void storedFields(Fields& f) override { f(startCamera); }
+    void onCreate() override;
+    void onFirstFrame() override;
+    void onFrame() override;
+
+private:
+    void enableChase(bool enabled);
+    void sitInVehicle();
+
+    int curCamID = 0;
+};
+
+}  // namespace adeda
