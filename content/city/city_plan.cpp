@@ -105,7 +105,7 @@ Pose CityPlan::nearestStreetPose(Vec2 point) const {
     for (const Street& street : streets) {
         if (street.kind == StreetKind::skyway || distanceToBounds(street.centre.bounds(), point) > nearest)
             continue;
-        const Path::Nearest found = street.centre.nearest(point);
+        const Polyline::Nearest found = street.centre.nearest(point);
         if (found.distance >= nearest) continue;
         nearest = found.distance;
         pose = street.centre.poseAt(found.station);

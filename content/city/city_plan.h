@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/city/path.h"
+#include "content/city/geometry.h"
 
 namespace adeda::content {
 
@@ -36,7 +36,7 @@ struct Street {
     StreetKind kind = StreetKind::avenue;
     float width = 0;     ///< of the roadway
     float sidewalk = 0;  ///< the width of the pavement or shoulder on each side
-    Path centre;         ///< on the surface, from the middle of one junction to the middle of the other
+    Polyline centre;     ///< on the surface, from the middle of one junction to the middle of the other
     int from = 0;        ///< in CityPlan::junctions
     int to = 0;
     float firstStation = 0;  ///< where it leaves the first junction's paving
@@ -72,14 +72,14 @@ struct Course {
     std::string name;
     District district = District::downtown;
     /// Closed, on the surface, with points at most 3 m apart. Station 0 is the start line, on level road.
-    Path line;
+    Polyline line;
     float width = 20;  ///< of its narrowest roadway
     std::vector<SideStreet> sideStreets;
 };
 
 struct TrafficLoop {
     std::string name;
-    Path lane;  ///< closed, in the right-hand lane
+    Polyline lane;  ///< closed, in the right-hand lane
 };
 
 enum class SiteKind {

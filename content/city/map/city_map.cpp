@@ -63,7 +63,7 @@ public:
     void paintRoutes() {
         for (const TrafficLoop& loop : plan_.trafficLoops) stroke(loop.lane, 1, Color::hex(0xb9c0cf));
         for (size_t i = 0; i < plan_.courses.size(); ++i) {
-            const Path& line = plan_.courses[i].line;
+            const Polyline& line = plan_.courses[i].line;
             const Color color = kCourseColors[i % std::size(kCourseColors)];
             stroke(line.shifted(i % 2 == 0 ? -6 : (i + 1 == plan_.courses.size() ? 6 : 0)), 2, color);
             const Pose start = line.poseAt(0);
@@ -126,7 +126,7 @@ private:
         cairo_fill(pen());
     }
 
-    void stroke(const Path& path, float width, Color color) {
+    void stroke(const Polyline& path, float width, Color color) {
         trace(path.points());
         if (path.closed()) cairo_close_path(pen());
         use(color);

@@ -34,7 +34,7 @@ constexpr Vec2 kCoast[] = {
     {1050, 8},    {900, 15},    {600, 10},   {290, 20},   {200, 45},
 };
 
-Path roundedCoast() {
+Polyline roundedCoast() {
     std::vector<Vec3> points;
     for (const Vec2& point : kCoast) points.push_back(atHeight(point, 0));
     for (int pass = 0; pass < 2; ++pass) {
@@ -47,13 +47,13 @@ Path roundedCoast() {
     return {std::move(points), true};
 }
 
-float naturalHeight(const Path& coast, Vec2 point) {
+float naturalHeight(const Polyline& coast, Vec2 point) {
     float height = -kGroundDrop;
     for (const Hill& hill : kHills) {
         const Vec2 offset = (point - hill.centre) / hill.radius;
         height += hill.height * square(std::max(0.0f, 1 - dot(offset, offset)));
     }
-    const Path::Nearest shore = coast.nearest(point);
+    const Polyline::Nearest shore = coast.nearest(point);
     const Pose edge = coast.poseAt(shore.station);
     if (dot(point - onMap(edge.position), onMap(edge.right())) < 0)
         return lerp(kSeaLevel, kSeaFloor, shore.distance / kShelfWidth);
@@ -77,7 +77,7 @@ void forEachPointNear(const Street& street, Visit visit) {
     const float reach = street.outerEdge() + kLevelVerge + kEmbankment + HeightField::kCell;
     const Bounds& bounds = street.centre.bounds();
     forEachPoint(onMap(bounds.min) - reach, onMap(bounds.max) + reach, [&](int column, int row, Vec2 point) {
-        const Path::Nearest nearest = street.centre.nearest(point);
+        const Polyline::Nearest nearest = street.centre.nearest(point);
         visit(column, row, nearest.distance - street.outerEdge(), street.centre.pointAt(nearest.station).y);
     });
 }
@@ -154,7 +154,7 @@ void shapeGround(CityPlan& plan) {
     // Both are open to the south, and their edges lie on the ground's grid.
     plan.harbourWater = {{300, -60, 600, 127.5f}, {540, -60, 120, 472.5f}};
 
-    const Path coast = roundedCoast();
+    const Polyline coast = roundedCoast();
     HeightField natural;
     forEachPoint(Vec2(-INFINITY), Vec2(INFINITY), [&](int column, int row, Vec2 point) {
         natural.at(column, row) = naturalHeight(coast, point);

@@ -45,14 +45,14 @@ void addBend(std::vector<Vec3>& line, const StreetDraft::Corner& corner, Vec2 ne
                       std::back_inserter(line));
 }
 
-Path levelLineOf(const StreetDraft::Stretch& stretch, const std::string& street) {
+Polyline levelLineOf(const StreetDraft::Stretch& stretch, const std::string& street) {
     const Vec2 end{stretch.to.x, stretch.to.z};
     std::vector<Vec3> line{{stretch.from.x, 0, stretch.from.z}};
     for (size_t i = 0; i < stretch.corners.size(); ++i)
         addBend(line, stretch.corners[i], i + 1 < stretch.corners.size() ? stretch.corners[i + 1].point : end,
                 street);
     line.push_back(atHeight(end, 0));
-    return Path(std::move(line), false).resampled(kPointSpacing);
+    return Polyline(std::move(line), false).resampled(kPointSpacing);
 }
 
 /// A curve through (station, height) keys that never overshoots them and is level at both ends.
@@ -83,7 +83,7 @@ void raise(Street& street, const StreetDraft::Stretch& stretch) {
 
     std::vector<Vec3> points = street.centre.points();
     for (size_t i = 0; i < points.size(); ++i) points[i].y = easedHeight(keys, street.centre.stationOf(i));
-    street.centre = Path(std::move(points), false);
+    street.centre = Polyline(std::move(points), false);
 }
 
 Pose poseLeaving(const Street& street, int junction, float distance) {

@@ -63,7 +63,7 @@ public:
     Route& against(std::string_view street, const Place& end) { return follow(street, end, false); }
 
     /// Down the middle of the streets, and round the corners of the junctions.
-    Path line() const;
+    Polyline line() const;
     /// With its start line at the point nearest to `startLine`.
     Course course(std::string name, District district, Vec2 startLine) const;
 

@@ -36,7 +36,7 @@ Pose Route::poseOn(const Leg& leg, float share) const {
     return leg.forwards ? pose : pose.reversed();
 }
 
-Path Route::line() const {
+Polyline Route::line() const {
     std::vector<Vec3> points;
     for (size_t i = 0; i < legs_.size(); ++i) {
         const int steps = int(plan_.streets[legs_[i].street].centre.length());
@@ -46,11 +46,11 @@ Path Route::line() const {
         std::ranges::copy(curveBetween(poseOn(legs_[i], 1), poseOn(next, 0), kTurnSegments),
                           std::back_inserter(points));
     }
-    return Path(std::move(points), true).resampled(kPointSpacing);
+    return Polyline(std::move(points), true).resampled(kPointSpacing);
 }
 
 Course Route::course(std::string name, District district, Vec2 startLine) const {
-    const Path lap = line();
+    const Polyline lap = line();
     Course course{std::move(name),
                   district,
                   lap.resampled(kPointSpacing, lap.nearest(startLine).station),

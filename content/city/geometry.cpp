@@ -1,4 +1,4 @@
-#include "content/city/path.h"
+#include "content/city/geometry.h"
 
 namespace adeda::content {
 namespace {
@@ -15,7 +15,7 @@ float reachAlong(const Footprint& area, Vec3 axis) {
 
 }  // namespace
 
-Path::Path(std::vector<Vec3> points, bool closed) : points_(std::move(points)), closed_(closed) {
+Polyline::Polyline(std::vector<Vec3> points, bool closed) : points_(std::move(points)), closed_(closed) {
     if (points_.empty()) return;
     stations_.push_back(0);
     for (size_t i = 1; i < points_.size() + (closed ? 1 : 0); ++i)
@@ -24,7 +24,7 @@ Path::Path(std::vector<Vec3> points, bool closed) : points_(std::move(points)), 
     for (const Vec3& point : points_) bounds_.add(point);
 }
 
-Vec3 Path::pointAt(float station) const {
+Vec3 Polyline::pointAt(float station) const {
     if (points_.size() < 2) return points_.empty() ? kZero : points_.front();
     station = closed_ ? repeat(station, length()) : clamp(station, 0, length());
     const size_t next =
@@ -33,19 +33,19 @@ Vec3 Path::pointAt(float station) const {
                 inverseLerp(stations_[next - 1], stations_[next], station));
 }
 
-Pose Path::poseAt(float station) const {
+Pose Polyline::poseAt(float station) const {
     if (!closed_) station = clamp(station, 0, length());
     return {pointAt(station),
             normalized(pointAt(station + kTangentReach) - pointAt(station - kTangentReach))};
 }
 
-float Path::curvatureAt(float station) const {
+float Polyline::curvatureAt(float station) const {
     const float turn =
         deltaAngle(poseAt(station - kCurvatureReach).yaw(), poseAt(station + kCurvatureReach).yaw());
     return turn * kDegToRad / (2 * kCurvatureReach);
 }
 
-Path::Nearest Path::nearest(Vec2 point) const {
+Polyline::Nearest Polyline::nearest(Vec2 point) const {
     Nearest best;
     for (size_t i = 0; i + 1 < stations_.size(); ++i) {
         const Vec2 start = onMap(points_[i]);
@@ -57,7 +57,7 @@ Path::Nearest Path::nearest(Vec2 point) const {
     return best;
 }
 
-Path Path::resampled(float spacing, float firstStation) const {
+Polyline Polyline::resampled(float spacing, float firstStation) const {
     const float span = closed_ ? length() : length() - firstStation;
     const int pieces = std::max(1, int(std::ceil(span / spacing)));
     std::vector<Vec3> even;
@@ -66,13 +66,13 @@ Path Path::resampled(float spacing, float firstStation) const {
     return {std::move(even), closed_};
 }
 
-Path Path::shifted(float metresRight) const {
+Polyline Polyline::shifted(float metresRight) const {
     std::vector<Vec3> moved;
     for (size_t i = 0; i < points_.size(); ++i) moved.push_back(poseAt(stations_[i]).beside(metresRight));
     return {std::move(moved), closed_};
 }
 
-Path Path::reversed() const {
+Polyline Polyline::reversed() const {
     std::vector<Vec3> backwards = points_;
     if (!backwards.empty()) std::reverse(backwards.begin() + (closed_ ? 1 : 0), backwards.end());
     return {std::move(backwards), closed_};

@@ -30,16 +30,16 @@ struct Pose {
 };
 
 /// A line of short straight pieces. A station is a distance along it, measured on the map.
-class Path {
+class Polyline {
 public:
     struct Nearest {
         float station = 0;
         float distance = INFINITY;  ///< on the map
     };
 
-    Path() = default;
-    /// A closed path does not repeat its first point.
-    Path(std::vector<Vec3> points, bool closed);
+    Polyline() = default;
+    /// A closed line does not repeat its first point.
+    Polyline(std::vector<Vec3> points, bool closed);
 
     const std::vector<Vec3>& points() const { return points_; }
     float stationOf(size_t point) const { return stations_[point]; }
@@ -47,7 +47,7 @@ public:
     float length() const { return stations_.empty() ? 0 : stations_.back(); }
     const Bounds& bounds() const { return bounds_; }
 
-    /// Stations wrap on a closed path and stop at the ends of an open one.
+    /// Stations wrap on a closed line and stop at the ends of an open one.
     Vec3 pointAt(float station) const;
     Pose poseAt(float station) const;
     /// One over the radius of the bend; positive to the right.
@@ -55,10 +55,10 @@ public:
     Nearest nearest(Vec2 point) const;
 
     /// The same line with its points evenly spaced, at most `spacing` apart, from `firstStation` on.
-    Path resampled(float spacing, float firstStation = 0) const;
-    Path shifted(float metresRight) const;
-    /// A closed path keeps its first point.
-    Path reversed() const;
+    Polyline resampled(float spacing, float firstStation = 0) const;
+    Polyline shifted(float metresRight) const;
+    /// A closed line keeps its first point.
+    Polyline reversed() const;
 
 private:
     std::vector<Vec3> points_;
