@@ -1,0 +1,21 @@
+#pragma once
+
+namespace adeda::content {
+
+/// How a vehicle drives, in a driver's terms. The rig works out springs, forces and drag from it.
+struct Handling {
+    float mass = 1300;      ///< kg
+    float topSpeed = 40;    ///< m/s without a boost
+    float power = 115;      ///< W/kg
+    float cornering = 26;   ///< m/s² at full lock
+    float travel = 0.3f;    ///< m of suspension
+    float enginePitch = 1;  ///< of its sound
+};
+
+/// At full throttle it cruises through town.
+inline constexpr Handling kTrafficHandling{.topSpeed = 14, .power = 30, .cornering = 12};
+/// Brisk, but any of the player's vehicles can catch it.
+inline constexpr Handling kMissionCarHandling{.topSpeed = 28, .power = 80, .cornering = 22};
+inline constexpr Handling kMissionBikeHandling{.mass = 240, .topSpeed = 28, .power = 80, .travel = 0.2f};
+
+}  // namespace adeda::content
