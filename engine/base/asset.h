@@ -52,6 +52,7 @@ public:
     Ref<U> as() const {
         return std::dynamic_pointer_cast<U>(asset_);
     }
+    const std::shared_ptr<Asset>& shared() const { return asset_; }
     bool operator==(const Ref&) const = default;
 
 private:

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace adeda {
 
@@ -42,6 +43,8 @@ void setDataFolder(std::string folder);
 void quit();
 bool quitRequested();
 
+/// An http or https address.
+bool isWebUrl(std::string_view url);
 /// Shows an http or https address in the player's browser; anything else is logged and refused.
 void openUrl(const std::string& url);
 void setUrlOpener(std::function<void(const std::string&)> opener);

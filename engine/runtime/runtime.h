@@ -19,6 +19,7 @@ public:
 
     struct Options {
         Display display = Display::None;
+        std::string title;
         int width = 1280;
         int height = 720;
         bool fullscreen = false;

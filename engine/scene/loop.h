@@ -12,7 +12,7 @@ enum class Stage {
     Input,      ///< turn fingers into presses, deliver finished requests
     Physics,    ///< simulate one step, then deliver triggers and contacts
     Animation,  ///< clips, particles, agents
-    Layout,     ///< after the late calls; from here to Output, smoothed objects stand at their drawn poses
+    Layout,     ///< after the late calls; here and in Draw, smoothed objects stand at their drawn poses
     Draw,       ///< the cameras
     Overlay,    ///< after the onGui calls: whatever is drawn over everything
     Output,     ///< sound

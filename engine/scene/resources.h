@@ -12,6 +12,8 @@ namespace adeda::resources {
 
 /// Reads the folder's index and checks every file of it. Throws DataError naming the first bad one.
 void mount(const std::string& folder);
+/// Lets go of all that was loaded.
+void unmount();
 
 /// The root of a stored template, to hand to `instantiate`; null when there is none of that name.
 Handle<SceneObject> loadTemplate(std::string_view name);

@@ -73,9 +73,9 @@ public:
     bool isActive() const { return active_; }
     void setActive(bool active);
     /// A loaded template is outside the scene: it is never active or found, only copied.
-    bool isTemplate() const { return !root()->inScene_; }
+    bool isTemplate() const { return !isDestroyed() && !root()->inScene_; }
     /// Lets the whole tree that this object is in outlive scene loads.
-    void keepAcrossScenes() { root()->kept_ = true; }
+    void keepAcrossScenes() { (parent_ ? *root() : *this).kept_ = true; }
 
     // Tree
 

@@ -1,0 +1,66 @@
+// The files of the baked data. Each is a header (mark, version, length, CRC-32) and a payload: object trees,
+// one asset, or the index of all the others. The game reads them through resources.h and scene.h.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace adeda::storage {
+
+enum class Kind : std::uint8_t { Scene, Template, Asset };
+
+inline constexpr const char* kIndexFile = "index.bin";
+/// Relative to the data folder.
+std::string fileName(Kind kind, std::string_view name);
+
+struct Index {
+    std::vector<std::string> scenes;  ///< in the build's order
+    std::vector<std::string> templates;
+    std::vector<std::string> assets;
+
+    void storedFields(Fields& f) { f(scenes, templates, assets); }
+};
+
+// Writing. A reference that cannot be stored is a DataError.
+
+struct Payload {
+    std::string bytes;
+    std::set<std::string> filesNeeded;
+};
+Payload encodeTrees(const std::vector<Handle<SceneObject>>& roots);
+Payload encodeAsset(Asset& asset);
+void writeFile(const std::string& path, std::string_view payload);
+void writeIndex(const std::string& folder, Index index);
+
+// Reading. Anything amiss is a DataError that names the file.
+
+std::string readFile(const std::string& path);
+Index readIndex(const std::string& folder);
+std::shared_ptr<Asset> readAsset(const std::string& path);
+
+/// Builds stored trees outside the scene, a slice at a time.
+class TreeReader {
+public:
+    /// Makes the objects and components; their fields are still to be read.
+    TreeReader(std::string path, std::string payload);
+    ~TreeReader();
+
+    /// Reads whole components until about `bytes` are used up. True when nothing is left.
+    bool readSome(std::size_t bytes);
+    float progress() const;
+    const std::vector<Handle<SceneObject>>& roots() const;
+
+private:
+    struct Progress;
+    std::unique_ptr<Progress> progress_;
+};
+
+/// A scene of the mounted data.
+std::unique_ptr<TreeReader> openScene(const std::string& name);
+
+}  // namespace adeda::storage
