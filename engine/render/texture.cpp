@@ -1,0 +1,70 @@
+#include "engine/render/texture.h"
+
+#include "engine/base/fields.h"
+#include "engine/base/log.h"
+
+namespace adeda {
+namespace {
+
+bool isSide(int length) {
+    return length >= 0 && length <= Texture::kLargestSide;
+}
+
+bool fills(const std::vector<Color32>& pixels, int width, int height) {
+    return isSide(width) && isSide(height) && pixels.size() == static_cast<std::size_t>(width * height);
+}
+
+}  // namespace
+
+ADEDA_ASSET(Texture);
+
+Texture::Texture(int width, int height, Color32 fill)
+    : width_(std::clamp(width, 0, kLargestSide)),
+      height_(std::clamp(height, 0, kLargestSide)),
+      pixels_(static_cast<std::size_t>(width_ * height_), fill) {}
+
+Texture::Texture(int width, int height, std::vector<Color32> pixels) {
+    setPixels(width, height, std::move(pixels));
+}
+
+Ref<Texture> Texture::renderTarget(int width, int height) {
+    const Ref<Texture> target = makeAsset<Texture>();
+    target->width_ = std::clamp(width, 1, kLargestSide);
+    target->height_ = std::clamp(height, 1, kLargestSide);
+    target->isRenderTarget_ = true;
+    target->wrap = Wrap::Clamp;
+    target->mipmaps = false;
+    return target;
+}
+
+Color32 Texture::pixel(int x, int y) const {
+    if (pixels_.empty()) return kClear;
+    return pixels_[std::clamp(y, 0, height_ - 1) * width_ + std::clamp(x, 0, width_ - 1)];
+}
+
+void Texture::setPixel(int x, int y, Color32 color) {
+    if (pixels_.empty() || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[y * width_ + x] = color;
+    ++version_;
+}
+
+void Texture::setPixels(int width, int height, std::vector<Color32> pixels) {
+    if (isRenderTarget_ || !fills(pixels, width, height)) {
+        log::error("Texture \"{}\" cannot take {} pixels as {} x {}", name, pixels.size(), width, height);
+        return;
+    }
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(pixels);
+    ++version_;
+}
+
+void Texture::storedFields(Fields& f) {
+    f(width_, height_, isRenderTarget_, wrap, mipmaps, pixels_);
+    if (!f.reading()) return;
+    const bool isSoundTarget = isSide(width_) && isSide(height_) && pixels_.empty();
+    f.require(isRenderTarget_ ? isSoundTarget : fills(pixels_, width_, height_), "a texture's size is wrong");
+    ++version_;
+}
+
+}  // namespace adeda

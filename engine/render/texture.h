@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/asset.h"
+#include "engine/base/color.h"
+#include "engine/render/device_copy.h"
+
+namespace adeda {
+
+/// A picture. Rows run from the bottom up, as texture coordinates do. The settings count from the next edit
+/// or the first draw.
+class Texture : public Asset {
+public:
+    enum class Wrap : std::uint8_t { Repeat, Clamp };
+    static constexpr int kLargestSide = 8192;
+
+    Texture() = default;
+    Texture(int width, int height, Color32 fill = {});
+    Texture(int width, int height, std::vector<Color32> pixels);
+    /// For a camera's `targetTexture`. What is drawn into it stays on the device: it has no pixels here.
+    static Ref<Texture> renderTarget(int width, int height);
+    /// From the bytes of a PNG or JPEG file; null for anything else.
+    static Ref<Texture> decode(std::string_view file);
+    /// The bytes of a file; empty for a texture without pixels.
+    std::string encodePng() const;
+    std::string encodeJpeg(int quality = 90) const;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool isRenderTarget() const { return isRenderTarget_; }
+    const std::vector<Color32>& pixels() const { return pixels_; }
+    /// Coordinates are clamped to the picture.
+    Color32 pixel(int x, int y) const;
+    /// Ignored outside the picture.
+    void setPixel(int x, int y, Color32 color);
+    /// A list of the wrong length is logged and refused.
+    void setPixels(int width, int height, std::vector<Color32> pixels);
+
+    Wrap wrap = Wrap::Repeat;
+    /// Without mip-maps (right for the UI) a texture is also exempt from the quality's texture limit.
+    bool mipmaps = true;
+
+    /// Changes with every edit.
+    std::uint32_t version() const { return version_; }
+    DeviceCopy& deviceCopy() const { return deviceCopy_; }
+
+    void storedFields(Fields& f) override;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    bool isRenderTarget_ = false;
+    std::vector<Color32> pixels_;
+    std::uint32_t version_ = 1;
+    mutable DeviceCopy deviceCopy_;
+};
+
+}  // namespace adeda
