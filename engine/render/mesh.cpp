@@ -14,11 +14,11 @@ Ref<Mesh> squaresFacing(std::initializer_list<Vec3> directions, float offset) {
     std::vector<Vec3> normals;
     std::vector<Vec2> uvs;
     std::vector<Mesh::Index> triangles;
-    for (const Vec3 normal : directions) {
+    for (const Vec3& normal : directions) {
         const Vec3 up = normal.y == 0 ? kUp : kForward;
         const Vec3 right = cross(normal, up);
         const auto first = static_cast<Mesh::Index>(vertices.size());
-        for (const Vec2 uv : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}) {
+        for (const Vec2& uv : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}) {
             vertices.push_back(normal * offset + right * (uv.x - 0.5f) + up * (uv.y - 0.5f));
             normals.push_back(normal);
             uvs.push_back(uv);
@@ -104,7 +104,7 @@ void Mesh::clear() {
 
 void Mesh::recalculateBounds() {
     bounds_ = {};
-    for (const Vec3 vertex : vertices_) bounds_.add(vertex);
+    for (const Vec3& vertex : vertices_) bounds_.add(vertex);
 }
 
 void Mesh::recalculateNormals() {
