@@ -78,10 +78,11 @@ private:
     friend class physics::WheelSolver;
     std::unique_ptr<physics::Geometry> makeGeometry(Vec3 scale) const override;
 
+    std::optional<WheelHit> probe() const;
+
     std::optional<WheelHit> hit_;
     float treadSpeed_ = 0;  ///< m/s
     float hubOffset_ = 0;
-    bool carriesBody_ = false;  ///< the simulation keeps `hit_` up to date
     bool groundListens_ = false;
 };
 
