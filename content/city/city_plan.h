@@ -142,6 +142,7 @@ struct CityPlan {
     Pose start;                      ///< where free play begins: a long level straight
     Tunnel tunnel;
     std::vector<Rect> harbourWater;  ///< dredged, with quay walls round it
+    std::vector<Vec2> quay;  ///< the edge of the land round it, from west to east
     HeightField ground;              ///< with the skyway's cutting carried right through the hill
     HeightField uncutGround;         ///< without it: the ground above the tunnel
 

@@ -78,10 +78,13 @@ Polyline Polyline::reversed() const {
     return {std::move(backwards), closed_};
 }
 
-std::vector<Vec3> curveBetween(const Pose& from, const Pose& to, int segments) {
-    // Handles of this length make a cubic follow a circle.
+float handleReach(const Pose& from, const Pose& to) {
     const float turn = angleBetween(from.forward, to.forward) * kDegToRad;
-    const float reach = distance(from.position, to.position) / (3 * square(std::cos(turn / 4)));
+    return distance(from.position, to.position) / (3 * square(std::cos(turn / 4)));
+}
+
+std::vector<Vec3> curveBetween(const Pose& from, const Pose& to, int segments) {
+    const float reach = handleReach(from, to);
     const Vec3 first = from.position + from.forward * reach;
     const Vec3 second = to.position - to.forward * reach;
     std::vector<Vec3> points;

@@ -67,6 +67,8 @@ private:
     bool closed_ = false;
 };
 
+/// The length of handle that makes a cubic curve between two poses follow a circle.
+float handleReach(const Pose& from, const Pose& to);
 /// `segments` + 1 points of a curve that leaves `from` and reaches `to` the way each faces, as round as it
 /// can be.
 std::vector<Vec3> curveBetween(const Pose& from, const Pose& to, int segments);

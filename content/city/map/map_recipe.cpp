@@ -1,11 +1,12 @@
-#include "content/city/map/city_map.h"
-
+// The map in the documentation, north up.
 #include <memory>
 #include <set>
 #include <stdexcept>
 
 #include <cairo.h>
 
+#include "content/city/city_plan.h"
+#include "content/recipe.h"
 #include "engine/base/color.h"
 
 namespace adeda::content {
@@ -155,14 +156,14 @@ private:
 
 }  // namespace
 
-void drawCityMap(const CityPlan& plan, const std::string& file) {
-    MapPainter map(plan);
+ADEDA_RECIPE(cityMap) {
+    MapPainter map(cityPlan());
     map.paintGround();
     map.paintSites();
     map.paintStreets();
     map.paintRoutes();
     map.paintNames();
-    map.save(file);
+    map.save(byProductPath("city_map.png"));
 }
 
 }  // namespace adeda::content
