@@ -1,0 +1,86 @@
+// The chase camera's field of view, and the angle from which the garage is seen.
+#include "core/game_manager.h"
+#include "engine/input/input.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "ui/screens/moo_garage.h"
+#include "vehicles/cameras/cam_smooth_follow.h"
+#include "vehicles/motorcycle_controller.h"
+
+namespace adeda {
+namespace {
+
+constexpr float kNarrowestView = 50;  // degrees
+constexpr float kWidestView = 144;
+constexpr float kCalmAfter = 3.2f;  // s without a boost or a jump
+constexpr float kCalmNarrowing = 60;
+
+constexpr float kOrbitEasing = 0.44f;  // 1/s
+constexpr float kLeastDrag = 4;        // pixels
+constexpr float kDegreesPerPixel = -0.5f;
+constexpr float kHoldAfterDrag = 1.48f;  // s, and one more while the countdown runs on to -1
+
+/// The garage's buttons along the bottom of the screen are not for dragging.
+bool fingerOnGarageFloor() {
+    if (!GameManager::playerInGarage || input::fingers().empty()) return false;
+    const float height = input::pointerPosition().y / window::height();
+    return height >= 0.2f && height <= 0.98f;
+}
+
+}  // namespace
+
+void CamSmoothFollow::dropFOV() {
+    if (myCamera) myCamera->fieldOfView = m_defaultFOV;
+}
+
+void CamSmoothFollow::updateFOV(const Motorcycle_Controller& player) {
+    if (!myCamera) return;
+    const float speed = player.speedPercentClamped();
+    float goal = m_defaultFOV;
+    if (GameManager::playerInGame && speed >= m_FOVThreshhold) goal += std::abs(speed) * m_CarspeedFOVMul;
+
+    timeSinceBoost = player.boosting() || !player.isAllGrounded() ? 0 : timeSinceBoost + time::delta();
+    if (timeSinceBoost > kCalmAfter) goal -= kCalmNarrowing;
+
+    const float current = myCamera->fieldOfView;
+    float base = current;
+    if (player.isInTakedown()) {
+        goal = m_defaultFOV * 0.5f;
+        if (!lastTakedown) base = m_defaultFOV * 0.1f;
+    }
+    lastTakedown = player.isInTakedown();
+    myCamera->fieldOfView = clamp(base + (goal - current) * time::delta() * m_FOVSpeed, kNarrowestView, kWidestView);
+}
+
+float CamSmoothFollow::defaultOrbit() const {
+    return GameManager::playerInGarage && Moo_Garage::self ? Moo_Garage::self->defaultOrbit : 0;
+}
+
+void CamSmoothFollow::checkOrbit() {
+    mouseDown = fingerOnGarageFloor();
+    if (orbitOffsetTarg != 0 && orbitAutoResetCountdown > -1 && !mouseDown) {
+        orbitAutoResetCountdown = std::max(orbitAutoResetCountdown - time::unscaledDelta(), -1.0f);
+        if (orbitAutoResetCountdown == -1) {
+            orbitOffsetTarg = defaultOrbit();
+            autoRotateyThingie = 0;
+        }
+    }
+    if (orbitAutoResetCountdown == -1 && GameManager::playerInGarage) {
+        autoRotateyThingie = repeat(autoRotateyThingie + time::unscaledDelta(), 360);
+        orbitOffsetTarg = autoRotateyThingie + defaultOrbit();
+    }
+    if (mouseDown) followDrag();
+    orbitOffset += (orbitOffsetTarg - orbitOffset) * time::delta() * kOrbitEasing;
+    lastMouseDown = mouseDown;
+}
+
+void CamSmoothFollow::followDrag() {
+    const float x = input::pointerPosition().x;
+    if (lastMouseDown && std::abs(x - lastX) > kLeastDrag) {
+        orbitOffsetTarg += (x - lastX) * kDegreesPerPixel;
+        orbitAutoResetCountdown = kHoldAfterDrag;
+    }
+    lastX = x;
+}
+
+}  // namespace adeda

@@ -1,0 +1,62 @@
+#include "vehicles/cameras/camera_switch.h"
+
+#include <utility>
+
+#include "engine/base/lists.h"
+#include "services/analytics/google_analytics.h"
+#include "vehicles/cameras/cam_smooth_follow.h"
+
+namespace adeda {
+
+ADEDA_COMPONENT(CameraSwitch);
+
+namespace {
+
+constexpr int kInterior = 0;
+constexpr int kExterior = 1;
+
+}  // namespace
+
+void CameraSwitch::onCreate() {
+    Instance = this;
+}
+
+void CameraSwitch::onFirstFrame() {
+    curCamID = startCamera;
+    enableChase(startCamera == kExterior);
+}
+
+void CameraSwitch::onFrame() {
+    sitInVehicle();
+    if (nextDashTarget && nextFollowTarget) {
+        targetTransforms = {std::exchange(nextDashTarget, nullptr), std::exchange(nextFollowTarget, nullptr)};
+    }
+}
+
+void CameraSwitch::sitInVehicle() {
+    const Handle<SceneObject> dash = elementOrEmpty(targetTransforms, kInterior);
+    const bool introHolds = !CamSmoothFollow::chaseSwitch || !CamSmoothFollow::trackingSwitch;
+    if (curCamID == kInterior && dash && !introHolds) object().setLocalPose(dash->position(), dash->rotation());
+}
+
+void CameraSwitch::doCameraSwitch(bool fromMenu) {
+    if (targetTransforms.empty()) return;
+    curCamID = curCamID < countOf(targetTransforms) - 1 ? curCamID + 1 : 0;
+    if (curCamID > kExterior) return;
+
+    if (fromMenu && GoogleAnalytics::Instance) {
+        const char* action = onSecondCamera() ? "User chose Exterior" : "User chose Interior";
+        GoogleAnalytics::Instance->LogEvent("Interior", action, "", 0);
+    }
+    enableChase(onSecondCamera());
+}
+
+void CameraSwitch::gotoMenuCamera() {
+    enableChase(true);
+}
+
+void CameraSwitch::enableChase(bool enabled) {
+    if (const Handle<CamSmoothFollow> chase = get<CamSmoothFollow>()) chase->setEnabled(enabled);
+}
+
+}  // namespace adeda

@@ -1,0 +1,7 @@
+#include "world/ground_culling.h"
+
+namespace adeda {
+
+ADEDA_COMPONENT(GroundCulling);
+
+}  // namespace adeda
