@@ -40,7 +40,7 @@ void CarMain::onFirstFrame() {
     myController = get<Motorcycle_Controller>();
     body = get<Rigidbody>();
     if (!myController || myController->isAI) return destroyNow(this);
-    if (!GameManager::playerInGarage) Instance = this;  // the garage's copy is only for show
+    if (!GameManager::playerInGarage()) Instance = this;  // the garage's copy is only for show
 }
 
 void CarMain::onFrame() {
@@ -78,7 +78,8 @@ float CarMain::readSteering() const {
 void CarMain::SendInput() {
     // A touch control can lose its release, when its panel is hidden under the finger.
     if (!lastKeyWasJoypad && input::fingers().empty()) backwardButton = false;
-    if (GameManager::playerInGarage || !GameManager::playerInGame) return myController->setValues(0, 0, 0, 1);
+    if (GameManager::playerInGarage() || !GameManager::playerInGame())
+        return myController->setValues(0, 0, 0, 1);
     if (raceMode && heldOnGrid()) return myController->setValues(0, readSteering(), 0, 1);
 
     const float handbrake = handbrakeButton ? 1 : clamp01(input::axis("Jump"));
@@ -104,7 +105,8 @@ void CarMain::resetVehicle(bool toStart) {
     if (carResetCooldown > 0) return;
 
     SceneObject& car = object();
-    CrashLogger::registerRestore(Screen_Manager::currentlyStunt ? 0 : 1, car.position(), car.forward(), car.up(), true);
+    CrashLogger::registerRestore(Screen_Manager::currentlyStunt ? 0 : 1, car.position(), car.forward(),
+                                 car.up(), true);
     carResetCooldown = toStart ? kRestoreCooldown : kResetCooldown;
     if (toStart) moveToRestorePoint();
     if (body) {

@@ -48,7 +48,7 @@ Handle<Rigidbody> Motorcycle_Controller::getBodyFromParent(Handle<SceneObject> p
 // Set-up
 
 void Motorcycle_Controller::onFirstFrame() {
-    const bool drivenByPlayer = !isAI && !GameManager::playerInGarage;
+    const bool drivenByPlayer = !isAI && !GameManager::playerInGarage();
     _boostTime = 0;
     if (drivenByPlayer) becomePlayerCar();
     findSpinner(object());
@@ -59,7 +59,7 @@ void Motorcycle_Controller::onFirstFrame() {
     }
     if (simpleMapMarker) simpleMapMarker->setActive(true);
     _startPosition = object().position();
-    if (!GameManager::playerInGame && _vAudio) _vAudio->setEnabled(false);
+    if (!GameManager::playerInGame() && _vAudio) _vAudio->setEnabled(false);
 }
 
 void Motorcycle_Controller::getSubParts() {
@@ -89,7 +89,8 @@ void Motorcycle_Controller::findSpinner(const SceneObject& parent) {
 }
 
 void Motorcycle_Controller::moveToStart() {
-    const Handle<SceneObject> start = scene::find(Screen_Manager::currentlyStunt ? "start_stunt" : "start_drift");
+    const Handle<SceneObject> start =
+        scene::find(Screen_Manager::currentlyStunt ? "start_stunt" : "start_drift");
     if (start) object().setPose(start->position(), start->rotation());
 }
 
@@ -109,7 +110,7 @@ void Motorcycle_Controller::onFrame() {
 }
 
 void Motorcycle_Controller::holdDuringPause() {
-    const bool paused = FrameTicker::doingPause();
+    const bool paused = FrameTicker::doingPause;
     if (paused && !lastPaused) restorePos = object().position();
     // An unchanged pose is not written: that would count as a jump and end the smoothing of its drawn pose.
     if (paused && restorePos != kZero && object().position() != restorePos) object().setPosition(restorePos);
@@ -156,7 +157,7 @@ float Motorcycle_Controller::motorPerformance() const {
 }
 
 int Motorcycle_Controller::gear() const {
-    if (_vAudio) return _vAudio->simulatedGear();
+    if (_vAudio) return _vAudio->gear();
     return _bikeControl ? _bikeControl->currentGear : 0;
 }
 
@@ -172,7 +173,7 @@ bool Motorcycle_Controller::accelerating() const {
 // Every physics step
 
 void Motorcycle_Controller::onPhysicsStep() {
-    if (!GameManager::Instance || !GameManager::playerInGame) return;
+    if (!GameManager::Instance || !GameManager::playerInGame()) return;
     if (_vControl) readWheels();
     if (isAI) cachedNearPlayer = CObject::s_isNearPlayer(object());
     if (_vControl && initialPower == -1) initialPower = _vControl->maxDriveForce;
@@ -205,14 +206,15 @@ void Motorcycle_Controller::tuneCar() {
     car.lateralSlip += (slip - car.lateralSlip) * time::kPhysicsStep * kSlipResponse;
 
     const float alignment = std::abs(2 * dot(object().forward(), normalized(velocity())));
-    car.tireFriction = (alignment + clamp01(steering)) * frictionMultiplier;
+    car.tyreFriction = (alignment + clamp01(steering)) * frictionMultiplier;
 
     float downforce = 2 * (drifting ? guaranteedMinDownForceA : guaranteedMinDownForce);
     if (competitor && competitor->m_AIEnabled) downforce *= 2 * steering + 1;
     car.minDownforce = isAllGrounded() ? downforce * std::abs(cachedInSpeed) : 0;
 
     if (!isAI) {
-        car.maxDriveForce = initialPower * (boostLevel == 0 ? kCruisingPower : 1 + kPowerPerBoostLevel * boostLevel);
+        car.maxDriveForce =
+            initialPower * (boostLevel == 0 ? kCruisingPower : 1 + kPowerPerBoostLevel * boostLevel);
     }
     car.counterSteerVisuals = drifting && isPlayerCar();
 }

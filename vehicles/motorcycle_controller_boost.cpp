@@ -45,9 +45,9 @@ Handle<RaceHandler> raceScoring(const Motorcycle_Controller& vehicle) {
 
 Handle<AudioSource> addSilentSource(SceneObject& object, SoundHandler::Sounds sound) {
     return object.add<AudioSource>([sound](AudioSource& source) {
-        source.playOnCreate = false;
+        source.playOnEnable = false;
         source.loop = false;
-        source.clip = SoundHandler::getClip(sound, 0);
+        source.clip = SoundHandler::getClip(sound);
     });
 }
 
@@ -116,7 +116,7 @@ void Motorcycle_Controller::countBoostDown() {
 }
 
 float Motorcycle_Controller::getRemainingBoostTime() {
-    return _playerCar && GameManager::playerInGame ? _playerCar->_boostTime : 0;
+    return _playerCar && GameManager::playerInGame() ? _playerCar->_boostTime : 0;
 }
 
 void Motorcycle_Controller::updateGroundTimers() {
@@ -149,7 +149,8 @@ void Motorcycle_Controller::updateDrift() {
     const float dt = time::delta();
     const float lockStep = clamp(dt, 0, 0.1f);
     float& lock = currentDriftSteerLockTime;
-    lock = std::abs(cachedInSteer) > kDriftSteering ? clamp(lock + 2 * lockStep, 0, kLongestLock) : lock - lockStep;
+    lock = std::abs(cachedInSteer) > kDriftSteering ? clamp(lock + 2 * lockStep, 0, kLongestLock)
+                                                    : lock - lockStep;
 
     if (drifting) {
         if (speedPercentClampedAbs() < kDriftEndSpeed || lock < 0) endDrift();

@@ -1,7 +1,7 @@
+#include "engine/base/lists.h"
 #include "engine/base/log.h"
 #include "engine/carkit/car_controller.h"
 #include "engine/carkit/car_damage.h"
-#include "engine/base/lists.h"
 #include "missions/instructor.h"
 #include "missions/mission_handler.h"
 #include "missions/mission_manager.h"
@@ -12,7 +12,9 @@
 #include "vehicles/bike/bike_control.h"
 #include "vehicles/cameras/cam_smooth_follow.h"
 #include "vehicles/car_main.h"
-#include "vehicles/effects/trails.h"
+#include "vehicles/effects/boost_trail.h"
+#include "vehicles/effects/wheel_trail.h"
+#include "vehicles/effects/wind_trail.h"
 #include "vehicles/markers/car_hud.h"
 #include "vehicles/markers/team_arrow.h"
 #include "vehicles/motorcycle_controller.h"
@@ -97,12 +99,12 @@ void Motorcycle_Controller::addRaceMarker() {
 
 void Motorcycle_Controller::addTrails() {
     if (_vControl) {
-        for (const auto& wheel : _vControl->wheels) WheelTrail::addTo(wheel.visual, this);
+        for (const auto& wheel : _vControl->wheels) WheelTrail::addTo(this, wheel.visual);
     }
     for (const Handle<SceneObject> anchor : {trailLeft, trailRight}) {
-        if (anchor) BoostTrail::addTo(anchor, this);
+        if (anchor) BoostTrail::addTo(this, anchor);
     }
-    WindTrail::addTo(object(), this, kWindTrailOffset);
+    WindTrail::addTo(this, object(), kWindTrailOffset);
 }
 
 void Motorcycle_Controller::registerBreakable(Handle<MonitorJoint> inJoint) {
@@ -138,7 +140,8 @@ void Motorcycle_Controller::setInitialArrowConditions() {
 
 void Motorcycle_Controller::addMarker(bool isFriendly) {
     if (!MinimapManager::Instance) return;
-    if (const Handle<MissionHandler> chase = currentChase()) isFriendly = chase->getFirstAICar().get() == this;
+    if (const Handle<MissionHandler> chase = currentChase())
+        isFriendly = chase->getFirstAICar().get() == this;
     using enum MinimapManager::MarkerSprites;
     const auto sprite = isFriendly ? ng_tex_car_team : ng_tex_car_other;
 
@@ -159,7 +162,7 @@ void Motorcycle_Controller::updateMarker() {
         map.SetMarkerScale(kVehicleMarker, myMarkerId, kZero);
         myMarkerId = -1;
     }
-    if (Moo_Eval::doingEval || !map.MarkerIsValid(static_cast<int>(kVehicleMarker), myMarkerId)) return;
+    if (Moo_Eval::doingEval || !map.MarkerIsValid(kVehicleMarker, myMarkerId)) return;
     map.SetMarkerLocation(kVehicleMarker, myMarkerId, object().position());
     if (!isPlayerCar()) map.SetMarkerRotation(kVehicleMarker, myMarkerId, object().localEulerAngles().y);
 }

@@ -25,7 +25,7 @@ bool Motorcycle_Controller::isOnRoad() const {
 
 float Motorcycle_Controller::skidValue() const {
     if (!isGrounded()) return 0;
-    if (_bikeControl) return _bikeControl->skidValue;
+    if (_bikeControl) return _bikeControl->skidValue();
     return _vAudio ? _vAudio->skidRatio() : 0;
 }
 

@@ -7,7 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/input/input.h"
-#include "engine/render/text_mesh.h"
+#include "engine/uikit/label.h"
 #include "races/race_handler.h"
 #include "races/race_manager.h"
 #include "vehicles/car_main.h"
@@ -19,7 +19,7 @@ ADEDA_COMPONENT(TiltQuat);
 
 namespace {
 
-constexpr float kShakeFilter = 1.0f / 60;       // a one-second memory at 60 readings a second
+constexpr float kShakeFilter = 1.0f / 60;      // a one-second memory at 60 readings a second
 constexpr float kShakeThreshold = 1.0983039f;  // g²
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 namespace adeda {
 
-class TextMesh;
+class Label;
 
 /// Reads the accelerometer as a steering wheel. Its own object takes the device's orientation.
 class TiltQuat : public Component {
@@ -26,7 +26,7 @@ public:
     Curve steerCurveHigh;
     Handle<SceneObject> dbg_OriginalAngle;
     Handle<SceneObject> dbg_AdjustedAngle;
-    Handle<TextMesh> dbg_TextMesh;
+    Handle<Label> dbg_TextMesh;
 
     float xPos = 0;  ///< -1..1, smoothed; gives the direction of steering
     float yPos = 0;

@@ -82,11 +82,12 @@ Handle<Motorcycle_Controller> CObject::getCarParent(Handle<SceneObject> inTransf
 }
 
 bool CObject::goodToGo() {
-    return GameManager::Instance && GameManager::playerInGame && Motorcycle_Controller::playerCar();
+    return GameManager::Instance && GameManager::playerInGame() && Motorcycle_Controller::playerCar();
 }
 
 bool CObject::s_isNearPlayer(Handle<SceneObject> inTransform) {
-    return inTransform && goodToGo() && lengthSquared(inTransform->position() - lastPlayerVec) < _nearPlayerCutoff;
+    return inTransform && goodToGo() &&
+           lengthSquared(inTransform->position() - lastPlayerVec) < _nearPlayerCutoff;
 }
 
 int CObject::activeZombieCount() {

@@ -35,6 +35,7 @@ void FenceCollider::setMode(Mode mode) {
     body()->setKinematic(mode == Mode::Hidden);
     coll()->setTrigger(mode == Mode::Hidden || mode == Mode::Restored);
     body()->setConstraints(mode == Mode::Fallen ? Rigidbody::kFreezeNone : Rigidbody::kFreezeAll);
+    if (mode == Mode::Hidden) body()->solverIterations = 2;
     if (mode == Mode::Hidden || mode == Mode::Standing) body()->sleep();
 }
 
@@ -59,7 +60,8 @@ void FenceCollider::RestoreMe() {
     if (body() && coll()) {
         setMode(Mode::Restored);
     } else {
-        log::info("bodycoll {} == {} {}", body() ? name() : "null", coll() ? name() : "null", object().path());
+        log::info("bodycoll {} == {} {}", body() ? name() : "null", coll() ? name() : "null",
+                  object().path());
     }
     bumbled = false;
 }

@@ -33,7 +33,7 @@ void CamEffects::onFrame() {
     if (!_currentCamera) return;
     float& view = _currentCamera->fieldOfView;
     const Handle<Motorcycle_Controller> player = Motorcycle_Controller::playerCar();
-    if (!player || !GameManager::playerInGame) {
+    if (!player || !GameManager::playerInGame()) {
         view = defaultFOV;
         return;
     }

@@ -17,8 +17,8 @@ ADEDA_COMPONENT(CamSmoothFollow);
 namespace {
 
 constexpr float kStep = time::kPhysicsStep;
-constexpr float kIntroHold = 2.88f;   // s, and one more while the countdown runs on to -1
-constexpr float kIntroDrift = 0.4f;   // m/s
+constexpr float kIntroHold = 2.88f;    // s, and one more while the countdown runs on to -1
+constexpr float kIntroDrift = 0.4f;    // m/s
 constexpr float kSnapDistance = 2.4f;  // chase distances
 constexpr float kReversingDistance = 1.4f;
 constexpr float kTiltRoll = 35;  // degrees at full lock
@@ -47,10 +47,11 @@ void CamSmoothFollow::onFirstFrame() {
 
 void CamSmoothFollow::onLateFrame() {
     if (!player()) {
-        if (GameManager::playerInGarage) checkOrbit();
+        if (GameManager::playerInGarage()) checkOrbit();
         return;
     }
-    if (!trackingSwitch && switchCounter > -1) object().translateLocal(kRight * (-kIntroDrift * time::delta()));
+    if (!trackingSwitch && switchCounter > -1)
+        object().translateLocal(kRight * (-kIntroDrift * time::delta()));
     checkForNewTarget();
     if (switchCounter > -1) {
         switchCounter = std::max(switchCounter - time::delta(), -1.0f);
@@ -62,11 +63,12 @@ void CamSmoothFollow::onLateFrame() {
 void CamSmoothFollow::onPhysicsStep() {
     if (!_target || !_thisRigidBody) return;
     updateSidewaysOffset();
-    if (isFollowing() && !(player() && player()->_in_hoop())) doChase();
+    // The vehicle has yet to make this step, so the camera aims before it makes its own.
     if (isTracking()) {
         if (allowOrbit) checkOrbit();
         doTracking();
     }
+    if (isFollowing() && !(player() && player()->_in_hoop())) doChase();
     if (std::exchange(newTargetFlag, false) && switchCounter <= -1) snapBehindTarget();
 }
 
@@ -110,11 +112,11 @@ void CamSmoothFollow::snapBehindTarget() {
 // Framing
 
 bool CamSmoothFollow::isFollowing() const {
-    return _target && GameManager::playerInGame && chaseSwitch;
+    return _target && GameManager::playerInGame() && chaseSwitch;
 }
 
 bool CamSmoothFollow::isTracking() const {
-    return _target && GameManager::playerInGame && trackingSwitch;
+    return _target && GameManager::playerInGame() && trackingSwitch;
 }
 
 void CamSmoothFollow::updateDistances() {
@@ -139,7 +141,7 @@ float CamSmoothFollow::getLookHeight() const {
 }
 
 float CamSmoothFollow::overrideChaseDistance() {
-    if (!GameManager::playerInGame || !player()) return distance;
+    if (!GameManager::playerInGame() || !player()) return distance;
     const bool reversing = player()->isReversing();
     if (reversing || returnCameraAfterReversing) orbitOffsetTarg = reversing ? 180 : 0;
     returnCameraAfterReversing = reversing;

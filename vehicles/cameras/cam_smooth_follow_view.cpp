@@ -1,7 +1,7 @@
 // The chase camera's field of view, and the angle from which the garage is seen.
 #include "core/game_manager.h"
 #include "engine/input/input.h"
-#include "engine/platform/window.h"
+#include "engine/platform/application.h"
 #include "engine/render/camera.h"
 #include "ui/screens/moo_garage.h"
 #include "vehicles/cameras/cam_smooth_follow.h"
@@ -22,8 +22,8 @@ constexpr float kHoldAfterDrag = 1.48f;  // s, and one more while the countdown 
 
 /// The garage's buttons along the bottom of the screen are not for dragging.
 bool fingerOnGarageFloor() {
-    if (!GameManager::playerInGarage || input::fingers().empty()) return false;
-    const float height = input::pointerPosition().y / window::height();
+    if (!GameManager::playerInGarage() || input::fingers().empty()) return false;
+    const float height = input::pointerPosition().y / screen::height();
     return height >= 0.2f && height <= 0.98f;
 }
 
@@ -37,7 +37,7 @@ void CamSmoothFollow::updateFOV(const Motorcycle_Controller& player) {
     if (!myCamera) return;
     const float speed = player.speedPercentClamped();
     float goal = m_defaultFOV;
-    if (GameManager::playerInGame && speed >= m_FOVThreshhold) goal += std::abs(speed) * m_CarspeedFOVMul;
+    if (GameManager::playerInGame() && speed >= m_FOVThreshhold) goal += std::abs(speed) * m_CarspeedFOVMul;
 
     timeSinceBoost = player.boosting() || !player.isAllGrounded() ? 0 : timeSinceBoost + time::delta();
     if (timeSinceBoost > kCalmAfter) goal -= kCalmNarrowing;
@@ -49,11 +49,12 @@ void CamSmoothFollow::updateFOV(const Motorcycle_Controller& player) {
         if (!lastTakedown) base = m_defaultFOV * 0.1f;
     }
     lastTakedown = player.isInTakedown();
-    myCamera->fieldOfView = clamp(base + (goal - current) * time::delta() * m_FOVSpeed, kNarrowestView, kWidestView);
+    myCamera->fieldOfView =
+        clamp(base + (goal - current) * time::delta() * m_FOVSpeed, kNarrowestView, kWidestView);
 }
 
 float CamSmoothFollow::defaultOrbit() const {
-    return GameManager::playerInGarage && Moo_Garage::self ? Moo_Garage::self->defaultOrbit : 0;
+    return GameManager::playerInGarage() && Moo_Garage::self ? Moo_Garage::self->defaultOrbit : 0;
 }
 
 void CamSmoothFollow::checkOrbit() {
@@ -65,7 +66,7 @@ void CamSmoothFollow::checkOrbit() {
             autoRotateyThingie = 0;
         }
     }
-    if (orbitAutoResetCountdown == -1 && GameManager::playerInGarage) {
+    if (orbitAutoResetCountdown == -1 && GameManager::playerInGarage()) {
         autoRotateyThingie = repeat(autoRotateyThingie + time::unscaledDelta(), 360);
         orbitOffsetTarg = autoRotateyThingie + defaultOrbit();
     }

@@ -2,8 +2,9 @@
 
 #include <utility>
 
+#include "core/game_manager.h"
+#include "core/usage_report.h"
 #include "engine/base/lists.h"
-#include "services/analytics/google_analytics.h"
 #include "vehicles/cameras/cam_smooth_follow.h"
 
 namespace adeda {
@@ -27,16 +28,26 @@ void CameraSwitch::onFirstFrame() {
 }
 
 void CameraSwitch::onFrame() {
+    standInForChase();
     sitInVehicle();
     if (nextDashTarget && nextFollowTarget) {
         targetTransforms = {std::exchange(nextDashTarget, nullptr), std::exchange(nextFollowTarget, nullptr)};
     }
 }
 
+// Switched off for the interior view, the chase camera would never end an intro shot or turn the garage.
+void CameraSwitch::standInForChase() {
+    const Handle<CamSmoothFollow> chase = get<CamSmoothFollow>();
+    if (!chase || chase->enabled()) return;
+    chase->checkForNewTarget();
+    if (GameManager::playerInGarage()) chase->checkOrbit();
+}
+
 void CameraSwitch::sitInVehicle() {
     const Handle<SceneObject> dash = elementOrEmpty(targetTransforms, kInterior);
     const bool introHolds = !CamSmoothFollow::chaseSwitch || !CamSmoothFollow::trackingSwitch;
-    if (curCamID == kInterior && dash && !introHolds) object().setLocalPose(dash->position(), dash->rotation());
+    if (curCamID == kInterior && dash && !introHolds)
+        object().setLocalPose(dash->position(), dash->rotation());
 }
 
 void CameraSwitch::doCameraSwitch(bool fromMenu) {
@@ -44,10 +55,7 @@ void CameraSwitch::doCameraSwitch(bool fromMenu) {
     curCamID = curCamID < countOf(targetTransforms) - 1 ? curCamID + 1 : 0;
     if (curCamID > kExterior) return;
 
-    if (fromMenu && GoogleAnalytics::Instance) {
-        const char* action = onSecondCamera() ? "User chose Exterior" : "User chose Interior";
-        GoogleAnalytics::Instance->LogEvent("Interior", action, "", 0);
-    }
+    if (fromMenu) reportEvent("Interior", onSecondCamera() ? "User chose Exterior" : "User chose Interior");
     enableChase(onSecondCamera());
 }
 

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/render/camera.h"
 
 namespace adeda {
 
 /// Switches the game camera between the driver's seat (id 0) and the chase view (id 1).
-class CameraSwitch : public Component {
+class CameraSwitch : public Component, public CameraListener {
 public:
     static inline Handle<CameraSwitch> Instance;
     /// Posted by a vehicle; taken once both are set.
@@ -27,10 +27,13 @@ public:
     void onCreate() override;
     void onFirstFrame() override;
     void onFrame() override;
+    /// The vehicle is drawn between two steps, and the seat with it.
+    void onBeforeRender(Camera&) override { sitInVehicle(); }
 
 private:
     void enableChase(bool enabled);
     void sitInVehicle();
+    void standInForChase();
 
     int curCamID = 0;
 };

@@ -21,7 +21,7 @@ constexpr float kTimeToVanish = 4;  // s
 }  // namespace
 
 void MonitorJoint::onFirstFrame() {
-    if (GameManager::playerInGarage) return;
+    if (GameManager::playerInGarage()) return;
     smashSound = get<AudioSource>();
     _renderer = get<Renderer>();
     _body = get<Rigidbody>();
@@ -35,7 +35,7 @@ void MonitorJoint::onFirstFrame() {
     startSet = true;
     myController->registerBreakable(this);
 
-    if (GameManager::playerInGame) dropGarageTrim();
+    if (GameManager::playerInGame()) dropGarageTrim();
     if (object().childCount() > 0) myFlare = object().getInChildren<LensFlare>();
     if (myFlare) initialIntensity = myFlare->brightness;
 }
@@ -94,7 +94,7 @@ void MonitorJoint::breakSequence() {
     if (_renderer) {
         object().setParent(nullptr);
         _body = object().getOrAdd<Rigidbody>();
-        _body->setUseGravity(true);
+        _body->useGravity = true;
         _body->setKinematic(false);
         _body->setInterpolated(false);
     }

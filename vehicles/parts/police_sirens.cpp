@@ -32,13 +32,18 @@ void policeSirens::onFirstFrame() {
     moop_enabled = startEnabled;
     if (!checkIfAI()) Instance = this;
     SirenCounterReset(true);
-    if (sirenAudio && GameManager::playerInGame && startEnabled) {
-        sirenAudio->playDelayed(kSirenDelay);
+    if (sirenAudio && GameManager::playerInGame() && startEnabled) {
+        startRoutine(soundAfterDelay());
     } else if (sirenAudio) {
         sirenAudio->stop();
         sirenAudio->setEnabled(false);
     }
     setLightState(moop_enabled);
+}
+
+Routine policeSirens::soundAfterDelay() {
+    co_await waitSeconds(kSirenDelay);
+    if (sirenAudio) sirenAudio->play();
 }
 
 void policeSirens::onFrame() {

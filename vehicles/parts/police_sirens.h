@@ -39,6 +39,9 @@ public:
     void onFirstFrame() override;
     void onFrame() override;
     void onDisable() override;
+
+private:
+    Routine soundAfterDelay();
 };
 
 }  // namespace adeda

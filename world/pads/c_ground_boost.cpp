@@ -42,7 +42,7 @@ void CGroundBoost::giveFuel() {
 void CGroundBoost::doSound(bool cone) {
     using enum SoundHandler::Sounds;
     if (!mySource) mySource = object().add<AudioSource>();
-    mySource->playOnCreate = false;
+    mySource->playOnEnable = false;
     mySource->loop = false;
     mySource->clip = SoundHandler::randomClip(cone ? popcone : weap_rocket);
     if (cone && _lastCar && !_lastCar->isAI) SoundHandler::playClip(woo);

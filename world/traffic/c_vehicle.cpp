@@ -37,13 +37,14 @@ void activateAll(const std::vector<Handle<SceneObject>>& objects, bool active) {
 
 void showOnAll(const std::vector<Handle<MeshRenderer>>& renderers, const Ref<Mesh>& mesh) {
     for (const Handle<MeshRenderer> renderer : renderers) {
-        if (renderer && mesh) renderer->setMesh(mesh);
+        if (renderer && mesh) renderer->sharedMesh = mesh;
     }
 }
 
 bool isInViewCone(Vec3 position) {
     const Handle<Camera> camera = CamEffects::currentCamera();
-    return camera && dot(camera->object().forward(), normalized(position - camera->object().position())) >= kViewCone;
+    return camera &&
+           dot(camera->object().forward(), normalized(position - camera->object().position())) >= kViewCone;
 }
 
 }  // namespace
@@ -75,7 +76,8 @@ void CVehicle::chooseVariant() {
 bool CVehicle::secondaryCheck() {
     if (isChaseBike) return subStateVisible = true;
 
-    const float squaredDistance = lengthSquared(flattened(object().position() - Vec3{lastPlayerX, 0, lastPlayerZ}));
+    const float squaredDistance =
+        lengthSquared(flattened(object().position() - Vec3{lastPlayerX, 0, lastPlayerZ}));
     if (squaredDistance < thresh_close) {
         subStateVisible = true;
         return currentlyEnabled() && passesRoadRule();
@@ -137,7 +139,7 @@ void CVehicle::Tick() {
         if (doHandleStateChange && !subStateVisible && myScaler) myScaler->scaleObjects(lowQualityObjects);
         doHandleStateChange = false;
         lastStubStateVisible = subStateVisible;
-        if (navAgent) navAgent->updatePosition = navAgent->updateRotation = false;  // it only plans
+        if (navAgent) navAgent->movesObject = false;  // it only plans
     }
     updateFromSwitch = false;
 }

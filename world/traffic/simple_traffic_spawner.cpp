@@ -31,7 +31,7 @@ void logSkipped(const SceneObject& point, const char* why) {
 }  // namespace
 
 void SimpleTrafficSpawner::onLateFrame() {
-    if (!GameManager::Instance || !GameManager::playerInGame) return;
+    if (!GameManager::Instance || !GameManager::playerInGame()) return;
     if (tickedOnce) return object().setActive(false);
     tickedOnce = true;
     self = this;
@@ -83,8 +83,10 @@ bool SimpleTrafficSpawner::wantsVehicle(const SimpleTrafficPoint& point) const {
 
 void SimpleTrafficSpawner::spawnAt(SimpleTrafficPoint& point, int index) {
     SceneObject& spot = point.object();
-    const Handle<SceneObject> model = templateList.empty() ? nullptr : templateList[index % countOf(templateList)];
-    const Handle<SceneObject> vehicle = instantiate(model, spot.position() + spot.up() * kDropHeight, spot.rotation());
+    const Handle<SceneObject> model =
+        templateList.empty() ? nullptr : templateList[index % countOf(templateList)];
+    const Handle<SceneObject> vehicle =
+        instantiate(model, spot.position() + spot.up() * kDropHeight, spot.rotation());
     if (!vehicle) return logSkipped(spot, "there is no vehicle template for it");
 
     if (const Handle<CVehicle> worldObject = vehicle->get<CVehicle>()) {
