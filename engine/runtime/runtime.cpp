@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/audio/audio.h"
 #include "engine/base/files.h"
 #include "engine/base/random.h"
 #include "engine/input/input_feed.h"
@@ -30,12 +31,14 @@ Runtime::Runtime(const Options& options) {
     installFacilities(options);
 }
 
-void Runtime::installFacilities([[maybe_unused]] const Options& options) {
+void Runtime::installFacilities(const Options& options) {
     loop::addSystem(loop::Stage::Input, [] { input::feed::beginFrame(time::unscaledDelta()); });
+    audio::install(options.soundCard);
 }
 
 Runtime::~Runtime() {
     loop::shutDown();
+    audio::shutDown();
     resources::unmount();
     prefs::close();
     files::removeFolder(temporaryFolder_);
