@@ -3,6 +3,7 @@
 #include "core/state_manager.h"
 #include "core/tt.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/lists.h"
 #include "engine/carkit/car_controller.h"
 #include "engine/physics/wheel_collider.h"
 #include "missions/instructor.h"
@@ -47,7 +48,7 @@ Handle<AudioSource> addSilentSource(SceneObject& object, SoundHandler::Sounds so
     return object.add<AudioSource>([sound](AudioSource& source) {
         source.playOnEnable = false;
         source.loop = false;
-        source.clip = SoundHandler::getClip(sound);
+        source.clip = elementOrEmpty(SoundHandler::getClip(sound), 0);
     });
 }
 
