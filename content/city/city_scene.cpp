@@ -2,6 +2,8 @@
 #include "content/city/roads/roads.h"
 #include "content/city/terrain/terrain.h"
 #include "content/effects/daylight.h"
+#include "content/figures/city_zombies.h"
+#include "content/garage/garage.h"
 #include "content/recipe.h"
 
 namespace adeda::content {
@@ -16,7 +18,8 @@ void addStarts(const CityPlan& plan) {
     scene::create("start_drift", speedway.position + kUp * kStartLift, speedway.rotation());
 }
 
-/// A rescued vehicle keeps its heading, so the points are on dry ground and off the Skyway, with room to turn.
+/// A rescued vehicle keeps its heading, so the points are on dry ground and off the Skyway, with room to
+/// turn.
 void addRespawnPoints(const CityPlan& plan) {
     const Handle<SceneObject> group = scene::create("respawn points");
     for (const Street& street : plan.streets) {
@@ -24,7 +27,8 @@ void addRespawnPoints(const CityPlan& plan) {
         const int count = int(std::ceil(street.centre.length() / kRespawnSpacing));
         for (int i = 0; i < count; ++i) {
             const Pose pose = street.centre.poseAt(street.centre.length() * (i + 0.5f) / count);
-            if (plan.isLand(onMap(pose.position))) group->addChild("respawn", pose.position, pose.rotation())->setTag("Respawn");
+            if (plan.isLand(onMap(pose.position)))
+                group->addChild("respawn", pose.position, pose.rotation())->setTag("Respawn");
         }
     }
 }
@@ -47,6 +51,8 @@ ADEDA_RECIPE(city) {
     addScenery(plan);
     addStarts(plan);
     addRespawnPoints(plan);
+    addCityZombies(plan);
+    addGarage();
     saveScene("scene_ZivAdeda");
 }
 

@@ -4,8 +4,8 @@
 
 namespace adeda::content {
 
-// Builds the showroom, out of the city's sight: the set, its mirror floor, "named_turntable_spawnpoint"
-// and the camera with the GarageCamera. The root outlives scene loads.
+// Builds the workshop, far out of the city's sight, and returns its container. The first child, which the
+// screens switch on and off, holds the room, its mirror floor, its light, the turntable and the camera.
 Handle<SceneObject> addGarage();
 
 }  // namespace adeda::content

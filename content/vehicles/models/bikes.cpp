@@ -61,7 +61,7 @@ Shape windscreen(Vec3 foot, float halfWidth, float height, float lean) {
     Shape screen;
     for (const float x : {-1.f, -0.5f, 0.f, 0.5f})
         screen.addFace({at(x, 0), at(x + 0.5f, 0), at(x + 0.5f, 1), at(x, 1)});
-    return screen.smooth().painted(kSky.withAlpha(0.45f)).doubleSided();
+    return screen.smooth().painted(kSky.withAlpha(0.25f)).doubleSided();
 }
 
 // What all bikes share: wheels, forks, bars, swing arm and the places where things are mounted.
@@ -118,6 +118,13 @@ public:
         body_ += rod({0, footrest.y - 0.07f, footrest.z}, footrest + Vec3(0.06f, -0.07f, 0), 0.018f, 4)
                      .painted(kTrim)
                      .paired();
+        const Vec3 instruments = frame_.steeringHead + Vec3(0, 0.13f, 0.02f);
+        body_ += bevelBox(0.24f, 0.12f, 0.06f, 0.02f)
+                     .at(0, 0, 0.033f)
+                     .turned(35, 0, 0)
+                     .at(instruments)
+                     .painted(kTrim);
+        body_ += rod(frame_.steeringHead, instruments + Vec3(0, -0.03f, 0.03f), 0.02f, 4).painted(kTrim);
         model_.body = {makePiece("body", body_),
                        makePiece("lamps", lit_, kZero, kNoRotation, materials::glow())};
         if (!glass_.empty())
@@ -127,12 +134,11 @@ public:
         model_.bike = {handlebar(), fork(), swingArm(), saddle, {frame_.bar.back(), footrest},
                        lean,        suit,   helmet};
 
-        const Vec3 instruments = frame_.steeringHead + Vec3(0, 0.13f, 0.02f);
         const Shape dials =
             dial(0.05f, 0.6f, kOrange).at(-0.055f, 0, 0) + dial(0.05f, 0.4f, kNeonCyan).at(0.055f, 0, 0);
         model_.interior = {makePiece("dashboard", dials.turned(35, 0, 0).at(instruments), kZero, kNoRotation,
                                      materials::glow())};
-        model_.eye = instruments + Vec3(0, 0.27f, -0.75f);
+        model_.eye = instruments + Vec3(0, 0.22f, -0.78f);
         const float reach = frame_.wheelbase / 2 + frame_.front.radius * 0.8f;
         model_.hull = {{-0.28f, 0.3f, -reach}, {0.28f, 1.1f, reach}};
         return model_;
@@ -155,10 +161,7 @@ private:
         bars += sphere(0.055f, 6).scaled(1.2f, 0.8f, 0.3f).at(mirror).painted(kChrome);
         bars =
             bars.paired() + bevelBox(2 * forkOffset().x + 0.08f, 0.05f, 0.1f, 0.015f).at(head).painted(kTrim);
-        bars += bevelBox(0.24f, 0.12f, 0.06f, 0.02f)
-                    .turned(35, 0, 0)
-                    .at(head + Vec3(0, 0.105f, 0.055f))
-                    .painted(kTrim);
+
         return makePiece("handlebar", bars, head, fromToRotation(kUp, head - frontHub()));
     }
     Piece fork() const {

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kHelmetRadius = 0.155f;
 constexpr float kEyeOverSill = 0.3f;
-constexpr Vec3 kWheelFromHead{0, -0.3f, 0.52f};
+constexpr Vec3 kWheelFromHead{0, -0.27f, 0.52f};
 constexpr float kWheelRadius = 0.16f;
 constexpr float kWheelTilt = 18;  // degrees
 constexpr Color kCabinLining = kSlate.withAlpha(0);
@@ -74,7 +74,8 @@ Shape steeringWheel(Color accent) {
     const Shape spoke = box(0.035f, kWheelRadius, 0.012f).at(0, -kWheelRadius / 2, 0).painted(kSilver);
     return rim.banded(Axis::y, kWheelRadius - 0.02f, 1, kTyre)
                .paintedWhere([](Vec3 at, Vec3) { return at.y > 0 && std::abs(at.x) < 0.03f; }, accent) +
-           spoke.ringed(3, Axis::z) + cylinder(0.045f, 0.03f, 8).aimed(kForward).painted(accent);
+           spoke + spoke.turned(0, 0, 80).paired() +
+           cylinder(0.045f, 0.03f, 8).aimed(kForward).painted(accent);
 }
 
 Vec3 driversHead(const CabinLevel& sill, float z, float ceiling) {
@@ -109,7 +110,8 @@ void Coachwork::cabin(const CabinPlan& plan) {
     glaze(panes.paired().smooth(35));
     mirrors(plan.sill);
     if (use_ != Use::player) return;
-    trim_ += roof_.inverted().painted(kCabinLining);
+    // The roof itself gets no lining, so the driver's view has the sky in it.
+    trim_ += roof_.clipped(Axis::y, 0, top - 0.06f).inverted().painted(lighter(kCabinLining, 0.4f));
     const float shelfLength = plan.sill.front - plan.sill.rear;
     trim_ +=
         shell_
@@ -119,7 +121,7 @@ void Coachwork::cabin(const CabinPlan& plan) {
             .clipped(Axis::z, plan.sill.rear, std::min(plan.sill.front - 0.9f, plan.roof.front - 0.2f) - 0.4f)
             .painted(kShadowed);
     furnish(plan.sill, driversHead(plan.sill, std::min(plan.sill.front - 0.9f, plan.roof.front - 0.2f), top),
-            kCharcoal);
+            kSlate);
 }
 
 void Coachwork::openCockpit(const CabinLevel& sill, Color upholstery) {
@@ -200,8 +202,8 @@ void Coachwork::mirrors(const CabinLevel& sill) {
 
 void Coachwork::furnish(const CabinLevel& sill, Vec3 head, Color upholstery) {
     const float rear = std::max(head.z - 0.42f, sill.rear + 0.05f);
-    hollow(rectangle({0, (sill.front + rear) / 2}, {2 * sill.halfWidth - 0.1f, sill.front - rear}),
-           sill.y - 0.5f, sill.y - 0.04f, upholstery.withAlpha(0));
+    hollow(rectangle({0, (sill.front + rear) / 2}, {2 * sill.halfWidth - 0.05f, sill.front - rear}),
+           sill.y - 0.5f, sill.y - 0.03f, upholstery.withAlpha(0));
     trim_ += seat(head, upholstery).paired() + driver(head, plan_.paint);
     fitDashboard(sill, head);
 }
@@ -213,7 +215,9 @@ void Coachwork::fitDashboard(const CabinLevel& sill, Vec3 head) {
                           {face + 0.05f, top},
                           {end, sill.y + 0.04f},
                           {end, top - 0.3f}};
-    trim_ += profile(section, 2 * sill.halfWidth - 0.12f).painted(kCharcoal.withAlpha(0));
+    const Shape board = profile(section, 2 * sill.halfWidth - 0.04f).painted(kCabinLining);
+    trim_ += board +
+             board.decal(rectangle({0, top - 0.075f}, {3, 0.09f}), Side::back, 0.002f).painted(plan_.paint);
 
     const Vec3 cluster(head.x, top - 0.01f, face - 0.02f);
     Shape panel = extrusion(roundedRectangle({0, 0}, {0.36f, 0.15f}, 0.06f), 0.12f)

@@ -168,7 +168,7 @@ void Coachwork::wing(Vec3 tip, float chord, float strutHeight, Color color) {
     const Outline plate{{-half - 0.04f, 0.11f}, {-half, -0.07f}, {half, -0.08f}, {half * 0.7f, 0.04f}};
     Shape wing = profile(foil, 2 * tip.x).painted(color) +
                  profile(plate, 0.03f).at(tip.x, 0, 0).painted(plan_.paint).paired();
-    wing += beam({tip.x * 0.55f, -strutHeight, 0.12f}, {tip.x * 0.55f, 0, 0}, 0.04f, 0.13f)
+    wing += beam({tip.x * 0.55f, -strutHeight, 0.12f}, {tip.x * 0.55f, -0.03f, 0}, 0.04f, 0.13f)
                 .painted(kTrim)
                 .paired();
     addBreakable("wing", wing.at(0, tip.y, tip.z));

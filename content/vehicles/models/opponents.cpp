@@ -142,14 +142,14 @@ VehicleModel stockCar() {
 }
 
 VehicleModel prototypeRacer() {
-    Coachwork car("prototype_racer", kOpponent, raceChassis(kInk, 6),
+    Coachwork car("prototype_racer", kOpponent, raceChassis(kPowder, 6),
                   {.paint = kCoral,
                    .stations = {{-2.2f, 0.92f, 0.4f, 0.78f, -0.04f},
                                 {-1.35f, 0.98f, 0.17f, 0.95f, -0.12f},
                                 {-0.4f, 0.94f, 0.16f, 0.72f},
                                 {0.5f, 0.94f, 0.16f, 0.7f},
-                                {1.35f, 0.98f, 0.16f, 0.94f, -0.24f},
-                                {1.9f, 0.95f, 0.16f, 0.74f, -0.2f},
+                                {1.35f, 0.98f, 0.16f, 0.94f, -0.15f},
+                                {1.9f, 0.95f, 0.16f, 0.74f, -0.15f},
                                 {2.25f, 0.85f, 0.17f, 0.42f, -0.03f}},
                    .shoulder = 0.17f,
                    .arches = kCoral});

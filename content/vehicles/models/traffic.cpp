@@ -111,13 +111,23 @@ Shape fromAfar(const Design& design) {
             .paintedWhere([](Vec3, Vec3 n) { return n.y > 0.95f; },
                           design.cabin.roofColor.value_or(design.body.paint));
 
+    const auto pillar = [&](float sillZ, float roofZ) {
+        return rod({sill.halfWidth, sill.y - 0.1f, sillZ}, {roof.halfWidth, roof.y - 0.03f, roofZ}, 0.07f, 3);
+    };
+    car +=
+        (pillar(sill.front, roof.front) + pillar(sill.rear, roof.rear)).painted(design.body.paint).paired();
+
     const Shape lamp = quad(0.3f, 0.16f).at(0.58f, kLampHeight, 0).paired();
     car += lamp.at(0, 0, design.body.stations.front().z - 0.03f).painted(kLampRed);
     car += lamp.inverted().at(0, 0, design.body.stations.back().z + 0.03f).painted(kLampWhite);
     const WheelStyle& wheel = kChassis.wheel;
-    const Shape axle =
-        cylinder(wheel.radius, kChassis.track + wheel.width, 7).painted(kTyre).turned(0, 0, 90);
-    return car + axle.at(0, wheel.radius, kChassis.wheelbase / 2).paired(Axis::z);
+    const Shape axle = cylinder(wheel.radius, kChassis.track + wheel.width, 7).painted(kTyre);
+    const Shape hubcaps = disc(wheel.radius * wheel.rimShare, 5)
+                              .at(0, (kChassis.track + wheel.width) / 2 + 0.02f, 0)
+                              .painted(wheel.rim)
+                              .paired(Axis::y);
+    return car +
+           (axle + hubcaps).turned(0, 0, 90).at(0, wheel.radius, kChassis.wheelbase / 2).paired(Axis::z);
 }
 
 }  // namespace
