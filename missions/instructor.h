@@ -9,8 +9,10 @@
 
 namespace adeda {
 
+class Competitor;
 class FollowTarget;
 class Label;
+class Motorcycle_Controller;
 class SpriteWidget;
 
 /// The HUD's voice: the three-line message ticker, the race widgets and hints, the odometer, and the texts
@@ -46,6 +48,12 @@ public:
 
     /// Pushes one line. Callers clear the ticker by pushing empty lines first.
     static void flash(std::string_view inString, bool init = false, bool isUnlock = false);
+    /// Pushes two empty lines, then this one.
+    static void flashAlone(std::string_view line) {
+        flash("");
+        flash("");
+        flash(line);
+    }
     void doFlash(std::string_view inString, bool init, bool isUnlock);
     /// Lets the lines on screen go in a moment.
     static void stopFlashing();
@@ -125,6 +133,21 @@ private:
     void showLines(bool shown);
     void hideRaceLabels();
     void hideCarButtons();
+
+    bool shouldHideRaceWidgets() const;
+    void hideRaceWidgets();
+    void updateDriftLabel(const Motorcycle_Controller& car, bool hide, bool redraw);
+    void slideDriftLabel(bool drifting);
+    void updateLapLabel(int lap, bool hide, bool redraw);
+    void updatePlaceLabel(bool hide, bool redraw);
+    /// False during the intro, when the label is left blank.
+    static bool showStanding(Handle<Label> label, std::string_view caption, int value, int outOf, bool hide);
+    void updateRivalMarkers(const Competitor& player, bool hide);
+    void showRivalMarker(int slot, bool shown);
+    void updateBoostGauge(float fuel, bool hide);
+    void countFrames();
+    void showRunningHints();
+    void hideHints();
 
     float currentTime_ = 0;
 

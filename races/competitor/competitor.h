@@ -8,6 +8,7 @@
 
 namespace adeda {
 
+class AudioClip;
 class AudioSource;
 class CarAudio;
 class CarHud;
@@ -188,6 +189,7 @@ public:
     double weaponSpinoutTime() const { return _weaponSpinoutTime; }
     void setWeaponSpinoutTime(float seconds);
     void reduceVelocity();
+    void playWeaponSound(const Ref<AudioClip>& clip);
 
     // Takedowns, slow motion, the crash cinematic and the flash after a restore
 
@@ -345,7 +347,7 @@ private:
     bool _nextSpinoutLeft = false;
 
     bool canCrash() const;
-    void rewardSlowTime();
+    void showFlashCache(bool shown);
     void easeTimeScale(float target);
     std::vector<Handle<Renderer>> flashCache;
     bool showRenderers = true;

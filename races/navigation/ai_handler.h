@@ -133,8 +133,8 @@ private:
     Vec3 position() const { return object().position(); }
     bool isSettled() const { return _timeSinceReverse > 1 || _timeSinceReverse == kIdle; }
     bool isGrounded() const;
-    void trace(const std::string& line) const;
     void moveBeacons();
+    void showPathTry(int attempt, bool accepted, float angle);
 
     void followRoute(bool drivingFreely);
     void replan(reasonType reason);
