@@ -60,7 +60,7 @@ void Texture::setPixels(int width, int height, std::vector<Color32> pixels) {
 }
 
 void Texture::storedFields(Fields& f) {
-    f(width_, height_, isRenderTarget_, wrap, mipmaps, pixels_);
+    f(width_, height_, isRenderTarget_, wrap, mipmaps, keepsFullDetail, pixels_);
     if (!f.reading()) return;
     const bool isSoundTarget = isSide(width_) && isSide(height_) && pixels_.empty();
     f.require(isRenderTarget_ ? isSoundTarget : fills(pixels_, width_, height_), "a texture's size is wrong");

@@ -41,8 +41,10 @@ public:
     void setPixels(int width, int height, std::vector<Color32> pixels);
 
     Wrap wrap = Wrap::Repeat;
-    /// Without mip-maps (right for the UI) a texture is also exempt from the quality's texture limit.
+    /// Without mip-maps a texture is also exempt from the quality's texture limit.
     bool mipmaps = true;
+    /// Exempts one with mip-maps too: for the UI, which must stay sharp.
+    bool keepsFullDetail = false;
 
     /// Changes with every edit.
     std::uint32_t version() const { return version_; }

@@ -24,6 +24,8 @@ public:
     /// Where the text sits in the rectangle: 0 is left or bottom, 1 right or top.
     Vec2 alignment{0.5f, 0.5f};
     Overflow overflow = Overflow::Shrink;
+    /// Above 0, what follows the leading number goes under it at this scale: "88" over "km/h".
+    float unitScale = 0;
     Color outlineColor = kBlack;
     float outlineWidth = 0;  ///< ems
     float shadowDrop = 0;    ///< ems; the shadow has the outline's colour
@@ -36,11 +38,12 @@ public:
     void draw(WidgetCanvas& canvas) override;
     void storedFields(Fields& f) override {
         Widget::storedFields(f);
-        f(font, fontSize, alignment, overflow, outlineColor, outlineWidth, shadowDrop, text_);
+        f(font, fontSize, alignment, overflow, unitScale, outlineColor, outlineWidth, shadowDrop, text_);
     }
 
 private:
     const TextLayout& layout();
+    void drawOutlines(WidgetCanvas& canvas);
 
     std::string text_;
     std::shared_ptr<const TextLayout> layout_;

@@ -70,6 +70,7 @@ public:
 private:
     friend class UiLayout;
     friend class Button;
+    friend class Entrance;
 
     struct AnchorInputs {
         Rect container;
@@ -85,7 +86,12 @@ private:
     Vec2 size_{100, 100};
     std::optional<AnchorInputs> applied_;
     bool concealed_ = false;
+    // Effects on the picture alone, which leave the object's pose and the widget's colour to the game.
     float pressedLook_ = 0;  ///< 0..1
+    Vec2 entranceOffset_;
+    float entranceScale_ = 1;
+    float entranceAlpha_ = 1;
+
     Rect lastScreenRect_;
     std::int64_t lastPlacedFrame_ = -1;
 };
