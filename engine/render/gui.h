@@ -6,6 +6,10 @@
 
 #include "engine/base/color.h"
 
+namespace adeda {
+class QuadBatch;
+}
+
 namespace adeda::gui {
 
 struct Style {
@@ -21,5 +25,8 @@ void box(const Rect& area);
 void label(const Rect& area, std::string_view text, const Style& style = {});
 /// True in the frame in which a finger lifts from it.
 bool button(const Rect& area, std::string_view text, const Style& style = kButtonStyle);
+
+/// For the engine: what this frame's calls have drawn.
+QuadBatch& quads();
 
 }  // namespace adeda::gui

@@ -51,10 +51,10 @@ private:
         Vec3 position;
         Vec3 velocity;
         Vec3 carried;  ///< the part of the velocity that came from the object
-        float size;
-        float turn;  ///< radians
-        float age;
-        float lifetime;
+        float size = 0;
+        float turn = 0;  ///< radians
+        float age = 0;
+        float lifetime = 0;
     };
 
     void advance(float seconds);

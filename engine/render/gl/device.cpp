@@ -1,0 +1,236 @@
+#include "engine/render/gl/device.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/base/text.h"
+#include "engine/render/gl/device_copies.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace adeda::render {
+namespace {
+
+// In the order of the engine's enums.
+constexpr GLenum kBlendFactors[] = {GL_ZERO,
+                                    GL_ONE,
+                                    GL_DST_COLOR,
+                                    GL_SRC_COLOR,
+                                    GL_ONE_MINUS_DST_COLOR,
+                                    GL_SRC_ALPHA,
+                                    GL_ONE_MINUS_SRC_COLOR,
+                                    GL_DST_ALPHA,
+                                    GL_ONE_MINUS_DST_ALPHA,
+                                    GL_SRC_ALPHA_SATURATE,
+                                    GL_ONE_MINUS_SRC_ALPHA};
+constexpr GLenum kDepthTests[] = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
+                                  GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+
+enum Attribute : GLuint { kPosition, kNormal, kColor, kUv, kFirstPlacementRow, kAttributeCount = 7 };
+
+/// A software rasteriser's threads start on a flush. Handed the frame in parts, they work while the rest is sent.
+constexpr int kTrianglesPerFlush = 20000;
+
+std::string_view describe(GLenum what) {
+    const GLubyte* text = glGetString(what);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+bool rasterisesInSoftware() {
+    const std::string renderer = text::lower(describe(GL_RENDERER));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swiftshader", "software"},
+                               [&renderer](const char* name) { return text::contains(renderer, name); });
+}
+
+/// A software rasteriser allocates and frees megabytes in every frame. If the heap gave them back to the system
+/// each time, faulting them in again would double the frame time.
+void keepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 96 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, kMegabyte);
+#endif
+}
+
+void setEnabled(GLenum capability, bool enabled) {
+    (enabled ? glEnable : glDisable)(capability);
+}
+
+std::array<int, 4> wholePixels(const Rect& area) {
+    const int x = roundToInt(area.x);
+    const int y = roundToInt(area.y);
+    return {x, y, std::max(roundToInt(area.x + area.width) - x, 0), std::max(roundToInt(area.y + area.height) - y, 0)};
+}
+
+}  // namespace
+
+Device::Device()
+    : isSoftware_(rasterisesInSoftware()),
+      hasAnisotropy_(text::contains(describe(GL_EXTENSIONS), "GL_EXT_texture_filter_anisotropic")) {
+    ++gl::contextEpoch;
+    if (isSoftware_) keepFreedMemory();
+    glDisable(GL_DITHER);
+    glBindVertexArray(layout_.get());
+    for (GLuint attribute = 0; attribute < kAttributeCount; ++attribute) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribDivisor(attribute, attribute >= kFirstPlacementRow ? 1 : 0);
+    }
+    load(DrawList{});
+}
+
+Device::~Device() {
+    // What is still held goes with the context.
+    ++gl::contextEpoch;
+}
+
+void Device::aimAt(GLuint framebuffer, const Rect& area) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const auto [x, y, width, height] = wholePixels(area);
+    glViewport(x, y, width, height);
+    clipTo(area);
+}
+
+void Device::clipTo(const Rect& area) {
+    const auto [x, y, width, height] = wholePixels(area);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
+}
+
+void Device::clearColor(Color color) {
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Device::clearDepth() {
+    setState({});
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void Device::beginPass(const PassUniforms& uniforms) {
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, passUniforms_.get());
+    glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
+    seconds_ = uniforms.eyeAndTime.w;
+    trianglesSinceFlush_ = 0;
+    setDepthBias(0);
+}
+
+void Device::setState(const DrawState& state, bool insideOut) {
+    if (state_ == std::pair{state, insideOut}) return;
+    state_ = {state, insideOut};
+    setEnabled(GL_BLEND, state.blends());
+    glBlendFuncSeparate(kBlendFactors[static_cast<int>(state.source)],
+                        kBlendFactors[static_cast<int>(state.destination)], GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    setEnabled(GL_CULL_FACE, state.cull != Cull::Off);
+    glCullFace(state.cull == Cull::Front ? GL_FRONT : GL_BACK);
+    glFrontFace(insideOut ? GL_CCW : GL_CW);
+    setEnabled(GL_DEPTH_TEST, state.depthTest != DepthTest::Off);
+    glDepthFunc(kDepthTests[static_cast<int>(state.depthTest)]);
+    glDepthMask(state.writesDepth ? GL_TRUE : GL_FALSE);
+}
+
+void Device::setDepthBias(float bias) {
+    if (bias == depthBias_) return;
+    depthBias_ = bias;
+    setEnabled(GL_POLYGON_OFFSET_FILL, bias != 0);
+    glPolygonOffset(bias, bias);
+}
+
+void Device::use(const glsl::Source& source, Features features) {
+    programs_.use(source, features);
+}
+
+void Device::use(const glsl::Source& source, Features features, const Material& material) {
+    if (material.mainTexture) {
+        features |= isSoftware_ ? kTextured | kSoftware : kTextured;
+        bind(TextureUnit::Main, *material.mainTexture);
+    }
+    if (material.state.blends()) features |= kBlended;
+    if (!material.reflection) features &= ~Shader::kMirror;
+    if (features & Shader::kMirror) bind(TextureUnit::Reflection, *material.reflection);
+
+    const Program& program = programs_.use(source, features);
+    const Color& color = material.color;
+    const Color& emission = material.emission;
+    const Vec2 offset = material.textureOffset + glm::fract(material.textureScroll * seconds_);
+    glUniform4f(program.materialColor, color.r, color.g, color.b, color.a);
+    glUniform4f(program.emissionAndGloss, emission.r, emission.g, emission.b, material.gloss);
+    glUniform4fv(program.textureScaleAndOffset, 1, glm::value_ptr(Vec4(material.textureScale, offset)));
+}
+
+void Device::bind(TextureUnit unit, const Texture& texture) {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, copyOf(texture).name.get());
+}
+
+void Device::bind(TextureUnit unit, GLuint texture) {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void Device::load(const DrawList& list) {
+    gl::upload(placements_, GL_ARRAY_BUFFER, list.placements());
+    load(list.merged());
+}
+
+void Device::load(const Geometry& geometry) {
+    gl::upload(looseVertices_, GL_ARRAY_BUFFER, geometry.vertices);
+    gl::upload(looseIndices_, GL_ELEMENT_ARRAY_BUFFER, geometry.indices);
+}
+
+void Device::draw(const DrawList::Batch& batch) {
+    if (batch.mesh) {
+        drawInstances(*batch.mesh, batch.first, batch.count);
+    } else {
+        drawLoaded(batch.first, batch.count);
+    }
+}
+
+void Device::draw(const Mesh& mesh) {
+    drawInstances(mesh, 0, 1);
+}
+
+void Device::drawLoaded(int firstIndex, int indexCount) {
+    if (indexCount == 0) return;
+    pointAt(looseVertices_, looseIndices_, 0);
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, gl::offset(firstIndex * sizeof(GLuint)), 1);
+    countDraw(indexCount / 3);
+}
+
+void Device::drawInstances(const Mesh& mesh, int firstPlacement, int count) {
+    if (mesh.triangleCount() == 0) return;
+    MeshCopy& copy = copyOf(mesh);
+    pointAt(copy.vertices, copy.indices, firstPlacement);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.triangleCount() * 3, copy.indexType, nullptr, count);
+    countDraw(mesh.triangleCount() * count);
+}
+
+void Device::pointAt(gl::Buffer& vertices, gl::Buffer& indices, int firstPlacement) {
+    constexpr GLsizei kStride = sizeof(Vertex);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.get());
+    glBindBuffer(GL_ARRAY_BUFFER, vertices.get());
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, kStride, gl::offset(offsetof(Vertex, position)));
+    glVertexAttribPointer(kNormal, 4, GL_BYTE, GL_TRUE, kStride, gl::offset(offsetof(Vertex, normal)));
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, gl::offset(offsetof(Vertex, color)));
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, kStride, gl::offset(offsetof(Vertex, uv)));
+
+    glBindBuffer(GL_ARRAY_BUFFER, placements_.get());
+    for (GLuint row = 0; row < 3; ++row) {
+        glVertexAttribPointer(kFirstPlacementRow + row, 4, GL_FLOAT, GL_FALSE, sizeof(DrawList::Placement),
+                              gl::offset(firstPlacement * sizeof(DrawList::Placement) + row * sizeof(Vec4)));
+    }
+}
+
+void Device::countDraw(int triangles) {
+    ++stats.drawCalls;
+    stats.triangles += triangles;
+    trianglesSinceFlush_ += triangles;
+    if (isSoftware_ && trianglesSinceFlush_ >= kTrianglesPerFlush) {
+        glFlush();
+        trianglesSinceFlush_ = 0;
+    }
+}
+
+}  // namespace adeda::render

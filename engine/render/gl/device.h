@@ -1,0 +1,96 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/programs.h"
+#include "engine/render/render.h"
+#include "engine/render/shader.h"
+
+namespace adeda::render {
+
+/// What all draws of a pass share. It mirrors the block `Pass` of the shaders.
+struct PassUniforms {
+    Mat4 worldToClip;
+    Mat4 worldToShadow;
+    Vec4 farShadowScale;
+    Vec4 farShadowOffset;
+    Vec4 eyeAndTime;
+    Vec4 toSun;
+    Color sunColor;
+    Color skyLight;
+    Color groundLight;
+    Color zenith;
+    Color lowSky;
+    Color horizon;
+    Vec4 fogScaleAndOffset;
+    Vec4 pixelToUnit;
+};
+
+/// The OpenGL context in the engine's terms: it keeps the copies of assets, sets state and counts draws.
+class Device {
+public:
+    Device();
+    ~Device();
+
+    /// The rasteriser runs on the processor, so the cheaper of two ways is taken.
+    bool isSoftware() const { return isSoftware_; }
+    FrameStats stats;
+
+    // Targets
+
+    /// Drawing and clearing keep within `area` until the next call.
+    void aimAt(GLuint framebuffer, const Rect& area);
+    void clipTo(const Rect& area);
+    GLuint framebufferOf(const Texture& renderTarget);
+    void clearColor(Color color);
+    void clearDepth();
+
+    // State
+
+    void beginPass(const PassUniforms& uniforms);
+    void setState(const DrawState& state, bool insideOut = false);
+    /// Positive pushes what is drawn away from the viewer, more so where it slopes.
+    void setDepthBias(float bias);
+    void use(const glsl::Source& source, Features features);
+    /// Sets the program and all that the material holds, but not its state.
+    void use(const glsl::Source& source, Features features, const Material& material);
+    void bind(TextureUnit unit, const Texture& texture);
+    void bind(TextureUnit unit, GLuint texture);
+
+    // Drawing
+
+    /// Readies a list's batches, or else loose geometry, to be drawn.
+    void load(const DrawList& list);
+    void load(const Geometry& geometry);
+    void draw(const DrawList::Batch& batch);
+    /// Where it is, unmoved.
+    void draw(const Mesh& mesh);
+    void drawLoaded(int firstIndex, int indexCount);
+
+private:
+    struct MeshCopy;
+    struct TextureCopy;
+
+    MeshCopy& copyOf(const Mesh& mesh);
+    TextureCopy& copyOf(const Texture& texture);
+    void uploadPixels(const Texture& texture, int halvings) const;
+    void drawInstances(const Mesh& mesh, int firstPlacement, int count);
+    void pointAt(gl::Buffer& vertices, gl::Buffer& indices, int firstPlacement);
+    void countDraw(int triangles);
+
+    bool isSoftware_ = false;
+    bool hasAnisotropy_ = false;
+    Programs programs_;
+    gl::VertexArray layout_;
+    gl::Buffer passUniforms_;
+    gl::Buffer placements_;
+    gl::Buffer looseVertices_;
+    gl::Buffer looseIndices_;
+    std::optional<std::pair<DrawState, bool>> state_;
+    float depthBias_ = 0;
+    float seconds_ = 0;  ///< of the pass
+    int trianglesSinceFlush_ = 0;
+};
+
+}  // namespace adeda::render

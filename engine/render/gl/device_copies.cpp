@@ -1,0 +1,117 @@
+#include "engine/render/gl/device_copies.h"
+
+#include <limits>
+
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace adeda::render {
+namespace {
+
+constexpr GLenum kMaxAnisotropy = 0x84FE;  // of GL_EXT_texture_filter_anisotropic
+constexpr float kAnisotropy = 8;
+/// The texture limit leaves textures this narrow as they are.
+constexpr int kNarrowestLimited = 128;
+
+Texture halved(const Texture& texture) {
+    const int width = std::max(texture.width() / 2, 1);
+    const int height = std::max(texture.height() / 2, 1);
+    const int toRight = texture.width() > 1 ? 1 : 0;
+    const int toAbove = texture.height() > 1 ? texture.width() : 0;
+    std::vector<Color32> pixels;
+    pixels.reserve(static_cast<std::size_t>(width * height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Color32* block = &texture.pixels()[(y * texture.width() + x) * 2];
+            const auto mean = [&](std::uint8_t Color32::*channel) {
+                return static_cast<std::uint8_t>((block[0].*channel + block[toRight].*channel + block[toAbove].*channel +
+                                                  block[toAbove + toRight].*channel + 2) / 4);
+            };
+            pixels.emplace_back(mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a));
+        }
+    }
+    return {width, height, std::move(pixels)};
+}
+
+void uploadLevel(int level, const Texture& texture) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture.pixels().empty() ? nullptr : texture.pixels().data());
+}
+
+/// Levels below 0 are passed over.
+void uploadMipmaps(int level, const Texture& texture) {
+    if (level >= 0) uploadLevel(level, texture);
+    if (texture.width() > 1 || texture.height() > 1) uploadMipmaps(level + 1, halved(texture));
+}
+
+bool hasMipmaps(const Texture& texture) {
+    return texture.mipmaps && !texture.pixels().empty();
+}
+
+int halvingsOf(const Texture& texture) {
+    int halvings = hasMipmaps(texture) ? std::min(textureLimit(), 8) : 0;
+    while (halvings > 0 && (texture.width() >> halvings) < kNarrowestLimited) --halvings;
+    return halvings;
+}
+
+}  // namespace
+
+Device::MeshCopy& Device::copyOf(const Mesh& mesh) {
+    auto& copy = mesh.deviceCopy().as<MeshCopy>();
+    if (copy.vertices.exists() && copy.version == mesh.version()) return copy;
+
+    const GLenum usage = copy.vertices.exists() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+    Geometry geometry;
+    geometry.vertices.reserve(mesh.vertices().size());
+    geometry.addMesh(mesh);
+    gl::upload(copy.vertices, GL_ARRAY_BUFFER, geometry.vertices, usage);
+    if (mesh.vertexCount() < std::numeric_limits<std::uint16_t>::max()) {
+        const std::vector<std::uint16_t> narrow(geometry.indices.begin(), geometry.indices.end());
+        gl::upload(copy.indices, GL_ELEMENT_ARRAY_BUFFER, narrow, usage);
+        copy.indexType = GL_UNSIGNED_SHORT;
+    } else {
+        gl::upload(copy.indices, GL_ELEMENT_ARRAY_BUFFER, geometry.indices, usage);
+        copy.indexType = GL_UNSIGNED_INT;
+    }
+    copy.version = mesh.version();
+    return copy;
+}
+
+Device::TextureCopy& Device::copyOf(const Texture& texture) {
+    auto& copy = texture.deviceCopy().as<TextureCopy>();
+    const int halvings = halvingsOf(texture);
+    if (copy.name.exists() && copy.version == texture.version() && copy.halvings == halvings) return copy;
+
+    copy.framebuffer.reset();
+    copy.name.reset();
+    glBindTexture(GL_TEXTURE_2D, copy.name.get());
+    uploadPixels(texture, halvings);
+    copy.version = texture.version();
+    copy.halvings = halvings;
+    return copy;
+}
+
+void Device::uploadPixels(const Texture& texture, int halvings) const {
+    gl::setWrap(texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (!hasMipmaps(texture)) {
+        uploadLevel(0, texture);
+        gl::setFilters(GL_LINEAR, GL_LINEAR);
+        return;
+    }
+    uploadMipmaps(-halvings, texture);
+    gl::setFilters(isSoftware_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR);
+    if (hasAnisotropy_ && !isSoftware_) glTexParameterf(GL_TEXTURE_2D, kMaxAnisotropy, kAnisotropy);
+}
+
+GLuint Device::framebufferOf(const Texture& renderTarget) {
+    glActiveTexture(GL_TEXTURE0);
+    TextureCopy& copy = copyOf(renderTarget);
+    if (!copy.framebuffer.exists()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer.get());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name.get(), 0);
+        gl::attach(copy.depth, GL_DEPTH_ATTACHMENT, renderTarget.width(), renderTarget.height());
+    }
+    return copy.framebuffer.get();
+}
+
+}  // namespace adeda::render

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/device_copy.h"
+#include "engine/render/gl/device.h"
+
+namespace adeda::render {
+
+struct Device::MeshCopy : DeviceCopy::Data {
+    gl::Buffer vertices;
+    gl::Buffer indices;
+    GLenum indexType = GL_UNSIGNED_INT;
+    std::uint32_t version = 0;
+};
+
+struct Device::TextureCopy : DeviceCopy::Data {
+    gl::TextureName name;
+    gl::Framebuffer framebuffer;  ///< of a render target
+    gl::Renderbuffer depth;
+    std::uint32_t version = 0;
+    int halvings = 0;
+};
+
+}  // namespace adeda::render

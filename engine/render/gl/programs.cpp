@@ -1,0 +1,94 @@
+#include "engine/render/gl/programs.h"
+
+#include <array>
+#include <string>
+
+#include "engine/base/log.h"
+#include "engine/render/shader.h"
+
+namespace adeda::render {
+namespace {
+
+constexpr std::pair<Features, std::string_view> kDefines[] = {
+    {Shader::kLit, "LIT"},
+    {Shader::kFogged, "FOGGED"},
+    {Shader::kGlossy, "GLOSSY"},
+    {Shader::kGlowing, "GLOWING"},
+    {Shader::kCutout, "CUTOUT"},
+    {Shader::kWater, "WATER"},
+    {Shader::kMirror, "MIRROR"},
+    {Shader::kAdditive, "ADDITIVE"},
+    {kTextured, "TEXTURED"},
+    {kBlended, "BLENDED"},
+    {kNearShadow, "NEAR_SHADOW"},
+    {kFarShadow, "FAR_SHADOW"},
+    {kDistanceField, "DISTANCE_FIELD"},
+    {kSoftware, "SOFTWARE"},
+};
+
+constexpr std::pair<TextureUnit, const char*> kSamplers[] = {
+    {TextureUnit::Main, "mainTexture"},
+    {TextureUnit::Reflection, "reflection"},
+    {TextureUnit::NearShadow, "nearShadowMap"},
+    {TextureUnit::FarShadow, "farShadowMap"},
+};
+
+std::string textOf(GLenum stage, const glsl::Source& source, Features features) {
+    const bool isVertex = stage == GL_VERTEX_SHADER;
+    std::string text = "#version 300 es\n";
+    text += isVertex ? "#define VERTEX\n#define VARYING out\n" : "#define VARYING in\n";
+    for (const auto& [feature, define] : kDefines) {
+        if (features & feature) text += fmt::format("#define {}\n", define);
+    }
+    return fmt::format("{}{}{}{}", text, glsl::kPrelude, source.shared, isVertex ? source.vertex : source.fragment);
+}
+
+template <class GetStatus, class GetLog>
+void reportFailure(GLuint name, GLenum status, GetStatus getStatus, GetLog getLog) {
+    GLint succeeded = GL_FALSE;
+    getStatus(name, status, &succeeded);
+    if (succeeded) return;
+    std::array<char, 2048> reason{};
+    getLog(name, reason.size(), nullptr, reason.data());
+    log::error("A shader does not build: {}", reason.data());
+}
+
+Program build(const glsl::Source& source, Features features) {
+    const GLuint program = glCreateProgram();
+    for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
+        const std::string text = textOf(stage, source, features);
+        const char* characters = text.c_str();
+        const GLuint shader = glCreateShader(stage);
+        glShaderSource(shader, 1, &characters, nullptr);
+        glCompileShader(shader);
+        reportFailure(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    reportFailure(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
+
+    glUseProgram(program);
+    for (const auto& [unit, sampler] : kSamplers) {
+        glUniform1i(glGetUniformLocation(program, sampler), static_cast<GLint>(unit));
+    }
+    return {program, glGetUniformLocation(program, "materialColor"),
+            glGetUniformLocation(program, "textureScaleAndOffset"),
+            glGetUniformLocation(program, "emissionAndGloss")};
+}
+
+}  // namespace
+
+Programs::~Programs() {
+    for (const auto& [variant, program] : compiled_) glDeleteProgram(program.name);
+}
+
+const Program& Programs::use(const glsl::Source& source, Features features) {
+    const auto [entry, isNew] = compiled_.try_emplace({&source, features});
+    if (isNew) entry->second = build(source, features);
+    if (inUse_ != &entry->second) glUseProgram(entry->second.name);
+    inUse_ = &entry->second;
+    return *inUse_;
+}
+
+}  // namespace adeda::render

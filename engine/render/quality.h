@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+
+namespace adeda::render {
+
+/// What a quality level asks of the drawing.
+struct Quality {
+    int nearShadowSize;  ///< pixels across each shadow map; 0 for none
+    int farShadowSize;
+    float nearShadowReach;  ///< metres across the near map
+    float detailReach;      ///< scales draw distances
+    float smallestDrawn;    ///< pixels; a renderer that would look smaller is left out
+    bool smoothEdges;
+};
+
+inline constexpr std::array<Quality, 3> kQualities{{
+    {1280, 1536, 88, 1.0f, 4, true},
+    {1024, 0, 88, 0.8f, 6, false},
+    {0, 0, 0, 0.6f, 8, false},
+}};
+
+}  // namespace adeda::render

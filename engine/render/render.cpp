@@ -1,0 +1,124 @@
+#include "engine/render/render.h"
+
+#include "engine/platform/application.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/backend.h"
+#include "engine/render/gui.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/quad_batch.h"
+#include "engine/render/ribbons.h"
+#include "engine/render/texture.h"
+#include "engine/scene/loop.h"
+
+namespace adeda::render {
+namespace {
+
+std::unique_ptr<Backend> backend;
+std::vector<std::function<void(QuadBatch&)>> painters;
+bool fogIsOn = true;
+int currentQuality = 0;
+int currentTextureLimit = 0;
+
+void notify(Camera& camera, void (CameraListener::*call)(Camera&)) {
+    camera.object().forEach<CameraListener>([&](CameraListener& listener) {
+        if (dynamic_cast<Component&>(listener).isRunning()) (listener.*call)(camera);
+    });
+}
+
+void runCamera(Handle<Camera> camera) {
+    const auto isRunning = [camera] { return camera && camera->isRunning(); };
+    if (isRunning()) notify(*camera, &CameraListener::onBeforeRender);
+    if (isRunning() && backend) backend->drawCamera(*camera);
+    if (camera) notify(*camera, &CameraListener::onAfterRender);
+}
+
+void paintOverCameras() {
+    static QuadBatch batch;
+    batch.clear();
+    for (const auto& paint : painters) guarded([&] { paint(batch); });
+    backend->drawOverlay(batch);
+}
+
+void drawFrame() {
+    if (backend) {
+        ParticleSystem::advanceAll(time::delta());
+        TrailRenderer::advanceAll(time::delta());
+        backend->beginFrame(kQualities[currentQuality]);
+    }
+    for (const Handle<Camera>& camera : Camera::all()) runCamera(camera);
+    if (backend) paintOverCameras();
+}
+
+void drawGui() {
+    if (backend) backend->drawOverlay(gui::quads());
+    gui::quads().clear();
+}
+
+}  // namespace
+
+void install() {
+    loop::addSystem(loop::Stage::Draw, drawFrame);
+    loop::addSystem(loop::Stage::Overlay, drawGui);
+}
+
+void start() {
+    if (!backend) backend = std::make_unique<Backend>();
+}
+
+void stop() {
+    backend.reset();
+    painters.clear();
+}
+
+bool isDrawing() {
+    return backend != nullptr;
+}
+
+void finish() {
+    if (backend) glFinish();
+}
+
+FrameStats stats() {
+    return backend ? backend->stats() : FrameStats{};
+}
+
+Ref<Texture> captureScreen() {
+    const Ref<Texture> picture =
+        backend ? backend->captureScreen() : makeAsset<Texture>(screen::width(), screen::height(), kBlack);
+    picture->mipmaps = false;
+    return picture;
+}
+
+void drawFullScreenQuad(const Material& material) {
+    if (backend) backend->drawFullScreenQuad(material);
+}
+
+void addPainter(std::function<void(QuadBatch&)> paint) {
+    painters.push_back(std::move(paint));
+}
+
+bool fog() {
+    return fogIsOn;
+}
+
+void setFog(bool on) {
+    fogIsOn = on;
+}
+
+int qualityLevel() {
+    return currentQuality;
+}
+
+void setQualityLevel(int level) {
+    currentQuality = std::clamp(level, 0, static_cast<int>(kQualities.size()) - 1);
+}
+
+int textureLimit() {
+    return currentTextureLimit;
+}
+
+void setTextureLimit(int halvings) {
+    currentTextureLimit = std::max(halvings, 0);
+}
+
+}  // namespace adeda::render
