@@ -6,6 +6,7 @@
 #include "engine/render/gl/device_copies.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/texture.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -31,7 +32,8 @@ constexpr GLenum kDepthTests[] = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, 
 
 enum Attribute : GLuint { kPosition, kNormal, kColor, kUv, kFirstPlacementRow, kAttributeCount = 7 };
 
-/// A software rasteriser's threads start on a flush. Handed the frame in parts, they work while the rest is sent.
+/// A software rasteriser's threads start on a flush. Handed the frame in parts, they work while the rest is
+/// sent.
 constexpr int kTrianglesPerFlush = 20000;
 
 std::string_view describe(GLenum what) {
@@ -45,8 +47,8 @@ bool rasterisesInSoftware() {
                                [&renderer](const char* name) { return text::contains(renderer, name); });
 }
 
-/// A software rasteriser allocates and frees megabytes in every frame. If the heap gave them back to the system
-/// each time, faulting them in again would double the frame time.
+/// A software rasteriser allocates and frees megabytes in every frame. If the heap gave them back to the
+/// system each time, faulting them in again would double the frame time.
 void keepFreedMemory() {
 #ifdef __GLIBC__
     constexpr int kMegabyte = 1 << 20;
@@ -62,7 +64,8 @@ void setEnabled(GLenum capability, bool enabled) {
 std::array<int, 4> wholePixels(const Rect& area) {
     const int x = roundToInt(area.x);
     const int y = roundToInt(area.y);
-    return {x, y, std::max(roundToInt(area.x + area.width) - x, 0), std::max(roundToInt(area.y + area.height) - y, 0)};
+    return {x, y, std::max(roundToInt(area.x + area.width) - x, 0),
+            std::max(roundToInt(area.y + area.height) - y, 0)};
 }
 
 }  // namespace
@@ -195,7 +198,8 @@ void Device::draw(const Mesh& mesh) {
 void Device::drawLoaded(int firstIndex, int indexCount) {
     if (indexCount == 0) return;
     pointAt(looseVertices_, looseIndices_, 0);
-    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, gl::offset(firstIndex * sizeof(GLuint)), 1);
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                            gl::offset(firstIndex * sizeof(GLuint)), 1);
     countDraw(indexCount / 3);
 }
 
