@@ -1,9 +1,11 @@
 // The first scene: the managers and screens that live for as long as the game runs.
+#include "content/managers/managers.h"
 #include "content/recipe.h"
 
 namespace adeda::content {
 
 ADEDA_RECIPE(mainScene) {
+    addManagers();
     saveScene("scene_Main");
 }
 

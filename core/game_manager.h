@@ -39,6 +39,8 @@ public:
     void onCreate() override;
     void onFirstFrame() override;
     void onMessage(Message& m) override;
+    void onAppPause(bool paused) override;
+    void onAppQuit() override;
 
     // Interstitials
 
@@ -70,7 +72,6 @@ public:
     void loadScene(const std::string& levelName);
 
 private:
-    void countStart();
     void displayChildNamed(std::string_view childName);
     Routine loadSceneRoutine(std::string levelName);
     Routine loadingCompleteDialogs(std::string levelName);

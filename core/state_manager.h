@@ -58,6 +58,8 @@ public:
     static void dumpThings();
 
 private:
+    static void trace(const char* step);
+
     // Times are game seconds; 0 means never.
     static inline bool _evalOpen = false;
     static inline double evalClosedTime = 0;

@@ -48,12 +48,9 @@ public:
 
     /// Pushes one line. Callers clear the ticker by pushing empty lines first.
     static void flash(std::string_view inString, bool init = false, bool isUnlock = false);
-    /// Pushes two empty lines, then this one.
-    static void flashAlone(std::string_view line) {
-        flash("");
-        flash("");
-        flash(line);
-    }
+    static void flashLines(std::initializer_list<std::string_view> lines);
+    static void clearTicker() { flashLines({"", "", ""}); }
+    static void flashAlone(std::string_view line) { flashLines({"", "", line}); }
     void doFlash(std::string_view inString, bool init, bool isUnlock);
     /// Lets the lines on screen go in a moment.
     static void stopFlashing();

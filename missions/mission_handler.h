@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sound/sound_handler.h"
 #include "engine/physics/contacts.h"
 #include "engine/scene/component.h"
 #include "ui/minimap/minimap_manager.h"
@@ -141,6 +142,21 @@ public:
 private:
     void findParts();
     void hideParts();
+    void seatPassenger();
+    void createMarker(Vec3 position, MinimapManager::MarkerSprites sprite);
+    void speak(SoundHandler::Sounds passengerLine) const;
+    void complain() const;
+
+    void frameIntroShot() const;
+    void aimTargetsAtStart();
+    void sendTargetsToPickup();
+    void pickUp(Motorcycle_Controller& vehicle);
+    void takeFromBearer(Motorcycle_Controller& vehicle);
+    void makeBearer(Motorcycle_Controller& vehicle);
+    void deliver();
+    void ram(Motorcycle_Controller& victim, float speed);
+    void stopCaughtQuarries();
+    void finish();
 
     MissionState _currentState = MissionState::state_disabled;
     double _startTime = 0;

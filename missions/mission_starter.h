@@ -71,6 +71,16 @@ public:
     void onMessage(Message& m) override;
 
 private:
+    // These two return whether an indicator came or went.
+    bool showPackageState(const MissionHandler& mission);
+    bool showQuarryHealth(const MissionHandler& mission);
+    void pulse(bool restart);
+    void animateGo();
+    void hidePrompt();
+    void updatePrompt(MissionHandler& mission);
+    void redrawPrompt(MissionHandler& mission, bool inBox, bool giverVisible);
+    void updatePreview();
+
     static inline Handle<MissionHandler> _currentMission;
     bool lastInBox = false;
     bool lastFareVisible = false;

@@ -4,6 +4,7 @@
 #include "content/effects/daylight.h"
 #include "content/figures/city_zombies.h"
 #include "content/garage/garage.h"
+#include "content/managers/managers.h"
 #include "content/recipe.h"
 
 namespace adeda::content {
@@ -47,6 +48,7 @@ void addScenery(const CityPlan& plan) {
 
 ADEDA_RECIPE(city) {
     const CityPlan& plan = cityPlan();
+    addCityManagers();
     addDaylight();
     addScenery(plan);
     addStarts(plan);

@@ -72,6 +72,8 @@ public:
     void onMessage(Message& m) override;
 
 protected:
+    /// After popUp, for a screen that is there at once but still shrinks away.
+    void skipGrowing();
     /// Lays out the panel on the menu's own object anew.
     void updatePanelAnchors() const;
 

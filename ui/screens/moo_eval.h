@@ -40,7 +40,6 @@ public:
         f(img_eval_sources, img_eval_start, img_eval_end, img_eval_speed, bonusText, starSpritesOn,
           starSpritesOff, alltimeOn, alltimeOff, panels, buttons);
     }
-    void safeStart() override {}
     void buttonPressed(std::string_view inString) override;
     void safePoppingUp() override;
     void safeUpdate() override;

@@ -57,6 +57,8 @@ public:
     void setPanel(Handle<SceneObject> inObj);
     /// Starts play with that vehicle at once.
     void loadCar(int inCarID, bool continueAnyway);
+    /// The copy on the turntable must not outlive the visit, or it would listen to the player's keys.
+    static void removePreview();
     void checkConnections();
     static void disableColliders(SceneObject& inTransform);
 

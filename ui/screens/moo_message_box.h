@@ -14,6 +14,7 @@ class MooButton;
 class Moo_MessageBox : public MooMenu {
 public:
     using okFunction = std::function<void()>;
+    static constexpr const char* kKey = "moo_messagebox";
 
     Handle<MooButton> btn_yes, btn_no, btn_ok;  ///< their strings are "yes", "no" and "ok"
     Handle<Label> lbl_yes, lbl_no, lbl_ok;

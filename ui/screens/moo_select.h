@@ -24,7 +24,7 @@ public:
     static inline Handle<Moo_Select> self;
     static inline int _currentPanel = kGridPanel;
 
-    /// The grid and the tutorial offer must be opaque: coming from play, no camera draws behind them.
+    /// The garage set shows behind the grid and the tutorial offer.
     std::vector<Handle<SceneObject>> panels;
     Handle<ButtonSpacer> initialSpacer;
     Handle<ScrollView> centerer;
@@ -68,7 +68,9 @@ public:
     void popDown(bool forced) override;
 
 private:
+    void chooseRace(int level);
     void startFreePlay();
+    static Routine handOverNewVehicle();
     void returnToGarage();
     void showStarTotal();
     void showRaceDetail();

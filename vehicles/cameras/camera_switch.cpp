@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/game_manager.h"
-#include "core/usage_report.h"
 #include "engine/base/lists.h"
+#include "services/analytics/google_analytics.h"
 #include "vehicles/cameras/cam_smooth_follow.h"
 
 namespace adeda {
@@ -55,7 +55,8 @@ void CameraSwitch::doCameraSwitch(bool fromMenu) {
     curCamID = curCamID < countOf(targetTransforms) - 1 ? curCamID + 1 : 0;
     if (curCamID > kExterior) return;
 
-    if (fromMenu) reportEvent("Interior", onSecondCamera() ? "User chose Exterior" : "User chose Interior");
+    if (fromMenu)
+        analytics::event("Interior", onSecondCamera() ? "User chose Exterior" : "User chose Interior");
     enableChase(onSecondCamera());
 }
 

@@ -1,0 +1,104 @@
+#include "core/tt.h"
+#include "engine/base/lists.h"
+#include "engine/base/random.h"
+#include "engine/platform/preferences.h"
+#include "missions/instructor.h"
+#include "missions/mission_handler.h"
+#include "missions/mission_manager.h"
+
+namespace adeda {
+namespace {
+
+using Sounds = SoundHandler::Sounds;
+
+constexpr double kFlipGrace = 5;  // s after the start
+
+/// By CompletionTypes.
+constexpr MissionHandler::Stars kStarsOfCompletion[] = {
+    {false, false, false, false}, {true, false, false, false}, {true, true, false, false},
+    {true, false, true, false},   {true, true, true, false},   {true, true, true, true},
+};
+
+}  // namespace
+
+MissionHandler::CompletionTypes MissionHandler::currentCompletion() {
+    if (std::exchange(completionDirty, false)) {
+        completionCache = static_cast<CompletionTypes>(prefs::getInt("mission_" + myName));
+    }
+    return completionCache;
+}
+
+void MissionHandler::setCurrentCompletion(CompletionTypes completion) {
+    completionCache = completion;
+    completionDirty = true;
+    prefs::setInt("mission_" + myName, static_cast<int>(completion));
+    prefs::save();
+}
+
+int MissionHandler::numStars() {
+    if (_numStarsDirty) getMarkerSprite();
+    _numStarsDirty = false;
+    return _numStars;
+}
+
+void MissionHandler::setNumStars(int count) {
+    _numStars = count;
+    _numStarsDirty = true;
+}
+
+MinimapManager::MarkerSprites MissionHandler::getMarkerSprite() {
+    const int completion = static_cast<int>(currentCompletion());
+    if (isIndexOf(completion, kStarsOfCompletion)) stars = kStarsOfCompletion[completion];
+    setNumStars(static_cast<int>(std::ranges::count(stars, true)));
+    using enum MinimapManager::MarkerSprites;
+    if (!stars.front()) return ng_tex_4star_nostar;
+    return stars.back() ? ng_tex_4star_fourstar : ng_tex_4star_threestar;
+}
+
+void MissionHandler::notifyTimeRanOut() {
+    if (std::exchange(carArrivedLate, true)) return;
+    complain();
+    Instructor::flashLines({TT::blue(""), TT::blue("Too slow!"), "Time Bonus " + TT::red("lost!")});
+}
+
+void MissionHandler::notifyFlip() {
+    if (time::now() - _startTime < kFlipGrace || std::exchange(carGotFlipped, true)) return;
+    complain();
+    Instructor::flashLines({"", TT::blue("Wrecked it!"), "No-Damage Bonus " + TT::red("lost!")});
+}
+
+void MissionHandler::notifyOthersFinishedFirst() {
+    if (std::exchange(othersFinishedFirst, true)) return;
+    Instructor::flashLines({"", TT::blue("Hit a civilian!"), "Safety Bonus " + TT::red("lost!")});
+}
+
+void MissionHandler::notifyDamage() {
+    speak(Sounds::ouch);
+}
+
+void MissionHandler::notifyBigJump() {
+    speak(Sounds::woo);
+}
+
+void MissionHandler::notifyHello() {
+    speak(Sounds::hey);
+}
+
+void MissionHandler::complain() const {
+    speak(random::value() > 0.5f ? Sounds::ouch : Sounds::toobad);
+}
+
+void MissionHandler::speak(Sounds passengerLine) const {
+    if (doTaxiSounds()) SoundHandler::playClip(passengerLine);
+    if (doPoliceSounds()) SoundHandler::playClip(Sounds::police_garbled);
+}
+
+bool MissionHandler::doTaxiSounds() const {
+    return MissionManager::self && MissionManager::self->doTaxiSounds;
+}
+
+bool MissionHandler::doPoliceSounds() const {
+    return MissionManager::self && MissionManager::self->doPoliceSounds;
+}
+
+}  // namespace adeda
