@@ -24,8 +24,10 @@ Texture halved(const Texture& texture) {
         for (int x = 0; x < width; ++x) {
             const Color32* block = &texture.pixels()[(y * texture.width() + x) * 2];
             const auto mean = [&](std::uint8_t Color32::*channel) {
-                return static_cast<std::uint8_t>((block[0].*channel + block[toRight].*channel + block[toAbove].*channel +
-                                                  block[toAbove + toRight].*channel + 2) / 4);
+                return static_cast<std::uint8_t>((block[0].*channel + block[toRight].*channel +
+                                                  block[toAbove].*channel +
+                                                  block[toAbove + toRight].*channel + 2) /
+                                                 4);
             };
             pixels.emplace_back(mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a));
         }
@@ -34,8 +36,8 @@ Texture halved(const Texture& texture) {
 }
 
 void uploadLevel(int level, const Texture& texture) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.pixels().empty() ? nullptr : texture.pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, texture.pixels().empty() ? nullptr : texture.pixels().data());
 }
 
 /// Levels below 0 are passed over.
@@ -49,7 +51,7 @@ bool hasMipmaps(const Texture& texture) {
 }
 
 int halvingsOf(const Texture& texture) {
-    int halvings = hasMipmaps(texture) ? std::min(textureLimit(), 8) : 0;
+    int halvings = hasMipmaps(texture) && !texture.keepsFullDetail ? std::min(textureLimit(), 8) : 0;
     while (halvings > 0 && (texture.width() >> halvings) < kNarrowestLimited) --halvings;
     return halvings;
 }

@@ -3,19 +3,18 @@
 
 namespace adeda::render::glsl {
 
-const Source kOverlay{
-    .shared = R"(
+const Source kOverlay{.shared = R"(
 VARYING vec4 vColor;
 VARYING vec3 vUvAndEdge;
 )",
-    .vertex = R"(
+                      .vertex = R"(
 void main() {
     gl_Position = vec4(position.xy * pixelToUnit.xy * 2.0 - 1.0, 0.0, 1.0);
     vColor = color;
     vUvAndEdge = vec3(uv, position.z);
 }
 )",
-    .fragment = R"(
+                      .fragment = R"(
 uniform sampler2D mainTexture;
 
 void main() {
@@ -25,20 +24,20 @@ void main() {
     float perPixel = max(length(vec2(dFdx(field), dFdy(field))), 0.004);
     pixel.a *= saturate((field - vUvAndEdge.z) / perPixel * 0.85 + 0.5);
 #elif defined(TEXTURED)
-    pixel *= texture(mainTexture, vUvAndEdge.xy);
+    // Biased to the larger mip-map, as a flat picture should never be enlarged from a smaller one.
+    pixel *= texture(mainTexture, vUvAndEdge.xy, -0.5);
 #endif
 }
 )"};
 
 // Finds which way an edge runs from the brightness of the four diagonal neighbours, and blurs along it only.
 // A graphics card's picture is smooth already, and is just copied.
-const Source kEdgeSmoothing{
-    .vertex = R"(
+const Source kEdgeSmoothing{.vertex = R"(
 void main() {
     gl_Position = vec4(position.xy * 2.0, 0.0, 1.0);
 }
 )",
-    .fragment = R"(
+                            .fragment = R"(
 uniform sampler2D mainTexture;
 
 float brightnessAt(vec2 pixelOffset) {
