@@ -1,11 +1,12 @@
 // The first scene: the managers and screens that live for as long as the game runs.
 #include "content/managers/managers.h"
 #include "content/recipe.h"
+#include "content/screens/screens.h"
 
 namespace adeda::content {
 
 ADEDA_RECIPE(mainScene) {
-    addManagers();
+    addScreens(addManagers());
     saveScene("scene_Main");
 }
 

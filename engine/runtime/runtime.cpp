@@ -12,6 +12,7 @@
 #include "engine/scene/loop.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
+#include "engine/uikit/ui_root.h"
 
 namespace adeda {
 
@@ -34,6 +35,7 @@ Runtime::Runtime(const Options& options) {
 void Runtime::installFacilities(const Options& options) {
     loop::addSystem(loop::Stage::Input, [] { input::feed::beginFrame(time::unscaledDelta()); });
     audio::install(options.soundCard);
+    uikit::install();
 }
 
 Runtime::~Runtime() {
