@@ -83,7 +83,12 @@ void CollectyCoin::celebrate() {
     Puff::makeManyPuffs(object().position(), false);
     Instructor::forceCheck();
     if (myZombie) Puff::makeManyPuffs(myZombie->object().position() + kUp * kChestHeight, true);
+    const Vec3 hitAt = myZombie ? myZombie->object().position() : kZero;
     despawnRespawn();
+    if (!myZombie) return;
+    // The old carrier may have wandered far from its package: the new one falls where that was hit.
+    myZombie->object().setPosition(hitAt);
+    myZombie->placeOnGround(false);
 }
 
 void CollectyCoin::flashCount() const {

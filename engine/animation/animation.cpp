@@ -58,7 +58,14 @@ void Animation::startQueuedClipWhenDue() {
     queued_.pop_front();
 }
 
+bool Animation::holdsLastPose() const {
+    if (playing_.size() != 1 || !queued_.empty()) return false;
+    const Playback& only = playing_.front();
+    return !clips[only.clip]->loops && only.time >= std::max(clips[only.clip]->seconds, only.fadeSeconds);
+}
+
 void Animation::animate(float seconds) {
+    if (holdsLastPose()) return;
     for (Playback& playback : playing_) playback.time += seconds;
     startQueuedClipWhenDue();
     if (playing_.empty()) return;

@@ -45,6 +45,7 @@ private:
     };
 
     int findClip(std::string_view name) const;
+    bool holdsLastPose() const;
     void startQueuedClipWhenDue();
 
     Skeleton skeleton_;

@@ -6,6 +6,8 @@ ADEDA_COMPONENT(Animator);
 
 namespace {
 
+constexpr int kBonesInALimb = 3;
+
 /// Turns a bone about its own joint until its child lies towards `point`.
 void swing(SceneObject& bone, const SceneObject& child, Vec3 point) {
     bone.setRotation(fromToRotation(child.position() - bone.position(), point - bone.position()) *
@@ -29,6 +31,10 @@ void Animator::onCreate() {
     std::vector<Ref<AnimationClip>> clips;
     for (const Influence& influence : influences) clips.push_back(influence.clip);
     skeleton_.bind(object(), clips);
+    for (const Limb& limb : limbs) {
+        Handle<SceneObject> bone = limb.tip;
+        for (int i = 0; bone && i < kBonesInALimb; ++i, bone = bone->parent()) skeleton_.include(*bone);
+    }
     weights_.assign(influences.size(), 0);
 }
 

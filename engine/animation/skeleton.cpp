@@ -15,15 +15,17 @@ void Skeleton::bind(SceneObject& root, const std::vector<Ref<AnimationClip>>& cl
                 log::warning("Clip {} moves {}, which {} lacks", clips[clip]->name, track.bone, root.path());
                 continue;
             }
-            auto bone = std::ranges::find(bones_, object, &Bone::object);
-            if (bone == bones_.end()) {
-                bone = bones_.insert(bone,
-                                     {object, object->localPosition(), object->localRotation(), {}, {}, {}});
-                bone->tracks.resize(clips.size());
-            }
-            bone->tracks[clip] = &track;
+            boneOf(*object).tracks[clip] = &track;
         }
     }
+}
+
+Skeleton::Bone& Skeleton::boneOf(SceneObject& object) {
+    const auto known = std::ranges::find(bones_, Handle<SceneObject>(object), &Bone::object);
+    if (known != bones_.end()) return *known;
+    Bone& bone = bones_.emplace_back(Bone{object, object.localPosition(), object.localRotation()});
+    bone.tracks.resize(clips_.size());
+    return bone;
 }
 
 void Skeleton::startFromRest() {

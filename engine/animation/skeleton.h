@@ -13,6 +13,9 @@ public:
     /// Finds the bones by name at or below `root` and takes their present poses as the rest pose.
     void bind(SceneObject& root, const std::vector<Ref<AnimationClip>>& clips);
 
+    /// Takes in a bone that the clips may not move, so that it too starts each frame from rest.
+    void include(SceneObject& object) { boneOf(object); }
+
     void startFromRest();
     /// Moves the working pose towards that of a clip, given by its place in the bound list.
     void blendIn(int clip, float time, float weight);
@@ -30,6 +33,8 @@ private:
         std::vector<const AnimationClip::Track*>
             tracks;  ///< by clip; null where a clip leaves the bone alone
     };
+
+    Bone& boneOf(SceneObject& object);
 
     std::vector<Ref<AnimationClip>> clips_;
     std::vector<Bone> bones_;
