@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/animation/animated.h"
 #include "engine/audio/audio.h"
 #include "engine/base/files.h"
 #include "engine/base/random.h"
@@ -34,6 +35,7 @@ Runtime::Runtime(const Options& options) {
 
 void Runtime::installFacilities(const Options& options) {
     loop::addSystem(loop::Stage::Input, [] { input::feed::beginFrame(time::unscaledDelta()); });
+    animation::install();
     audio::install(options.soundCard);
     uikit::install();
 }
