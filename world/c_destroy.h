@@ -7,6 +7,7 @@ namespace adeda {
 /// Debris: it has no start to go back to, so a reset destroys it.
 class CDestroy : public CObject {
 public:
+    void startUp() override;
     void ResetObject() override;
 };
 

@@ -1,4 +1,5 @@
 // The city: the scene that the whole game is played in.
+#include "content/cameras/game_camera.h"
 #include "content/city/roads/roads.h"
 #include "content/city/terrain/terrain.h"
 #include "content/effects/daylight.h"
@@ -6,6 +7,7 @@
 #include "content/garage/garage.h"
 #include "content/managers/managers.h"
 #include "content/recipe.h"
+#include "content/world/world_objects.h"
 
 namespace adeda::content {
 namespace {
@@ -54,6 +56,8 @@ ADEDA_RECIPE(city) {
     addStarts(plan);
     addRespawnPoints(plan);
     addCityZombies(plan);
+    addWorldObjects(plan);
+    addGameCamera();
     addGarage();
     saveScene("scene_ZivAdeda");
 }

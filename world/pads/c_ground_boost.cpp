@@ -21,9 +21,14 @@ constexpr float kConeFuel = 0.24f;
 void CGroundBoost::onTriggerEnter(Collider& other) {
     if (_state != PickupState::state_ready || (isCone && !s_isNearPlayer(object()))) return;
     if (!CarFromCollider(other)) return;
-    _state = PickupState::state_regenerating;
+    setReady(false);
     _regeneratingTime = time::now() + (isCone ? kConeRest : kPadRest);
     isCone ? giveFuel() : giveBoost();
+}
+
+void CGroundBoost::setReady(bool ready) {
+    _state = ready ? PickupState::state_ready : PickupState::state_regenerating;
+    if (shownWhileReady) shownWhileReady->setActive(ready);
 }
 
 void CGroundBoost::giveBoost() {
@@ -52,13 +57,13 @@ void CGroundBoost::doSound(bool cone) {
 void CGroundBoost::Tick() {
     CObject::Tick();
     if (_state == PickupState::state_regenerating && time::now() > _regeneratingTime) {
-        _state = PickupState::state_ready;
+        setReady(true);
     }
 }
 
 void CGroundBoost::ResetObject() {
     CObject::ResetObject();
-    _state = PickupState::state_ready;
+    setReady(true);
     _regeneratingTime = 0;
     showMesh(true, false);
 }

@@ -12,6 +12,7 @@ class CGroundBoost : public CObject, public TriggerListener {
 public:
     bool isCone = false;
     Handle<AudioSource> mySource;
+    Handle<SceneObject> shownWhileReady;  ///< the pickup that the player takes; optional
 
     void doSound(bool cone);
 
@@ -20,7 +21,7 @@ public:
 
     void storedFields(Fields& f) override {
         CObject::storedFields(f);
-        f(isCone, mySource);
+        f(isCone, mySource, shownWhileReady);
     }
     void onTriggerEnter(Collider& other) override;
 
@@ -28,6 +29,7 @@ protected:
     bool isDynamicKind() const override { return true; }
 
 private:
+    void setReady(bool ready);
     void giveBoost();
     void giveFuel();
 

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "races/navigation/ai_handler.h"
+#include "races/race_manager.h"
 #include "vehicles/cameras/cam_effects.h"
 #include "vehicles/motorcycle_controller.h"
 #include "world/c_object_manager.h"
@@ -75,6 +76,7 @@ void CVehicle::chooseVariant() {
 
 bool CVehicle::secondaryCheck() {
     if (isChaseBike) return subStateVisible = true;
+    if (freePlayOnly && RaceManager::currentRace) return false;
 
     const float squaredDistance =
         lengthSquared(flattened(object().position() - Vec3{lastPlayerX, 0, lastPlayerZ}));

@@ -20,7 +20,8 @@ class CVehicle : public CObject {
 public:
     bool isChaseBike = false;  ///< always shown at high detail, and keeps its meshes
     bool parked = false;
-    int forceMeshID = -1;  ///< -1 draws a body variant at random
+    bool freePlayOnly = false;  ///< hidden during races, whose computer drivers do not see traffic
+    int forceMeshID = -1;       ///< -1 draws a body variant at random
 
     std::vector<Handle<Component>> allQualityScripts;
     std::vector<Handle<Component>> lowQualityScripts;
@@ -53,7 +54,7 @@ public:
 
     void storedFields(Fields& f) override {
         CObject::storedFields(f);
-        f(isChaseBike, parked, forceMeshID, thresh_far, thresh_mid, thresh_close);
+        f(isChaseBike, parked, freePlayOnly, forceMeshID, thresh_far, thresh_mid, thresh_close);
         f(allQualityScripts, lowQualityScripts, highQualityScripts, lowQualityObjects, highQualityObjects);
         f(hiMeshFilters, loMeshFilters, hiSharedMeshes, loSharedMeshes, meshCollider);
     }

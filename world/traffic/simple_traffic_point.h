@@ -14,8 +14,11 @@ public:
     float spawnChance = 1;
     SpawnType spawnType = SpawnType::USE_CHANCE;
     int overrideSpawnType = -1;  ///< the body variant of the vehicle that starts here; -1 is random
+    bool freePlayOnly = false;   ///< its loop runs on a race course
 
-    void storedFields(Fields& f) override { f(loopGroup, ID, spawnChance, spawnType, overrideSpawnType); }
+    void storedFields(Fields& f) override {
+        f(loopGroup, ID, spawnChance, spawnType, overrideSpawnType, freePlayOnly);
+    }
 };
 
 }  // namespace adeda

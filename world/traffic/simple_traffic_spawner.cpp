@@ -92,6 +92,7 @@ void SimpleTrafficSpawner::spawnAt(SimpleTrafficPoint& point, int index) {
     if (const Handle<CVehicle> worldObject = vehicle->get<CVehicle>()) {
         worldObject->forceMeshID = point.overrideSpawnType;
         worldObject->parked = point.loopGroup == kParkingGroup;
+        worldObject->freePlayOnly = point.freePlayOnly;
         worldObject->setEnabled(true);
     }
     if (const Handle<AIHandler> driver = vehicle->get<AIHandler>()) {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace adeda::content {
+
+inline const std::string kTrafficTemplate = "traffic";
+/// The last body, which is never drawn at random.
+inline constexpr int kTaxiVariant = 3;
+
+}  // namespace adeda::content
