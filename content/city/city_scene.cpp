@@ -1,6 +1,8 @@
 // The city: the scene that the whole game is played in.
 #include "content/cameras/game_camera.h"
+#include "content/city/districts/districts.h"
 #include "content/city/roads/roads.h"
+#include "content/city/stunts/stunt_park.h"
 #include "content/city/terrain/terrain.h"
 #include "content/effects/daylight.h"
 #include "content/figures/city_zombies.h"
@@ -42,6 +44,8 @@ void addScenery(const CityPlan& plan) {
     addPaving(plan, scenery);
     addQuay(plan, scenery);
     addRoads(plan, scenery);
+    addStuntPark(scenery);
+    dressDistricts(plan, scenery);
     scenery.build("scenery");
     addSea();
 }

@@ -1,0 +1,77 @@
+#include "content/city/stunts/stunt_park.h"
+
+#include "content/city/stunts/rides.h"
+#include "core/layers.h"
+#include "engine/physics/colliders.h"
+#include "engine/scene/scene.h"
+
+namespace adeda::content {
+namespace {
+
+using namespace palette;
+
+constexpr float kLauncherRunIn = 8;  // m before a ride's entry
+constexpr float kGateRunIn = 18;
+constexpr float kPaintLift = 0.025f;
+
+}  // namespace
+
+void RideSite::addTrigger(const char* tag, const std::string& name, Vec3 centre, Quat rotation, Vec3 size) const {
+    const Handle<SceneObject> volume = triggers->addChild(name, centre, rotation);
+    volume->setTag(tag);
+    const Handle<BoxCollider> collider = volume->add<BoxCollider>();
+    collider->setSize(size);
+    collider->setTrigger(true);
+}
+
+void RideSite::addLauncher(int speed, float width) const {
+    const Vec3 place = entry - kForward * kLauncherRunIn;
+    addTrigger("CannonTrigger", std::to_string(speed), place + kUp, kNoRotation, {width, 2, 1});
+    Shape barb;
+    barb.addFace({{0, 0, 0.6f}, {0, 0, 2}, {width / 2, 0, 0}, {width / 2, 0, -1.4f}}, kNeonCyan);
+    scenery.add(Look::marking, barb.paired().row(3, {0, 0, 3}).at(place + kUp * kPaintLift));
+}
+
+void RideSite::addGate(const std::string& title, float width, Color color) const {
+    constexpr float kHeight = 7.5f;
+    const Vec3 place = entry - kForward * kGateRunIn;
+    Shape gate = box(0.5f, kHeight, 0.5f).standing().at(width / 2, 0, 0).paired().painted(kCream);
+    gate += bevelBox(width + 1.4f, 2.2f, 0.7f, 0.25f).at(0, kHeight, 0).painted(color);
+    scenery.add(Look::plain, gate.at(place));
+    scenery.add(Look::detail, lettering(title, 1.25f).at(0, kHeight, -0.4f).painted(lit(palette::kWhite)).at(place));
+}
+
+RoadSettings stuntTrack(float width) {
+    RoadSettings track = roadway(width);
+    track.skin_Lane = RoadUVs::roadTypes::LANE_LINED;
+    track.skinWidth_Lane = -1;
+    track.barrierLeft = track.barrierRight = true;
+    track.barrierWidthBottomStart = track.barrierWidthBottomEnd = track.barrierWidthTopStart = track.barrierWidthTopEnd = 0.4f;
+    track.barrierHeightBottomStart = track.barrierHeightBottomEnd = -0.4f;
+    track.barrierHeightTopStart = 0;
+    track.barrierheightTopEnd = 0.9f;
+    track.numSegs_GroundLeft = track.numSegs_GroundRight = 1;
+    track.groundHeightStart = track.groundHeightEnd = -0.35f;
+    track.skin_Ground = RoadUVs::roadTypes::PLAIN;
+    track.skin_bottomCaps = RoadUVs::roadTypes::GROUND;
+    track.addBottom = true;
+    return track;
+}
+
+RoadColors stuntColors(Color track) {
+    return {.asphalt = track, .concrete = kCream, .verge = darker(track, 0.1f)};
+}
+
+void addStuntPark(Scenery& scenery) {
+    const Handle<SceneObject> triggers = scene::create("stunt triggers");
+    triggers->setLayer(layers::kIgnoreRaycast);
+    const auto at = [&](float x, float z) { return RideSite{scenery, triggers, {x, 0, z}}; };
+    addLoop(at(975, 215));
+    addWallRide(at(1004, 372));
+    addKicker(at(1066, 175));
+    addBigJump(at(1025, 205));
+    addBumper(at(1025, 362));
+    addCannon(at(1046, 170));
+}
+
+}  // namespace adeda::content
