@@ -20,7 +20,7 @@ public:
     // Each particle draws its own value between x and y.
     Vec2 lifetime{0.6f, 1};     ///< seconds
     Vec2 speed{1, 2};           ///< m/s
-    Vec2 size{0.3f, 0.5f};      ///< metres across, at birth
+    Vec2 size{0.3f, 0.5f};      ///< metres across at birth, times the object's scale
     float spread = 20;          ///< degrees off the forward axis; 180 for all directions
     float radius = 0;           ///< of the ball in which they are born
     float growth = 1;           ///< the size at death over that at birth
@@ -58,6 +58,7 @@ private:
     };
 
     void advance(float seconds);
+    float scale() const;
     void spawn(Vec3 position, Vec3 objectVelocity, float age);
 
     std::vector<Particle> particles_;

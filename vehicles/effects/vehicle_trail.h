@@ -11,8 +11,11 @@ class VehicleTrail : public Component {
 protected:
     template <class Trail>
     static Handle<Trail> copyOf(Handle<SceneObject> original) {
-        const Handle<SceneObject> copy = instantiate(original);
-        return copy ? copy->get<Trail>() : nullptr;
+        return original && original->get<Trail>() ? instantiate(original)->get<Trail>() : nullptr;
+    }
+    /// A template may leave any part out.
+    static void switchTo(Handle<Component> part, bool on) {
+        if (part && part->enabled() != on) part->setEnabled(on);
     }
 
     void watch(Handle<Motorcycle_Controller> controller, Handle<SceneObject> anchor) {

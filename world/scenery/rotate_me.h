@@ -11,6 +11,10 @@ public:
 
     void storedFields(Fields& f) override { f(spinnyVec); }
     void onFrame() override;
+
+private:
+    std::optional<Vec3> angles_;
+    Quat written_;  ///< tells when something else has turned the object
 };
 
 }  // namespace adeda
