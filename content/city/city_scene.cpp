@@ -5,6 +5,7 @@
 #include "content/city/stunts/stunt_park.h"
 #include "content/city/terrain/terrain.h"
 #include "content/effects/daylight.h"
+#include "content/effects/effects.h"
 #include "content/figures/city_zombies.h"
 #include "content/garage/garage.h"
 #include "content/managers/managers.h"
@@ -56,6 +57,7 @@ ADEDA_RECIPE(city) {
     const CityPlan& plan = cityPlan();
     addCityManagers();
     addDaylight();
+    addSkidmarks();
     addScenery(plan);
     addStarts(plan);
     addRespawnPoints(plan);

@@ -10,6 +10,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/window.h"
+#include "engine/render/render.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
@@ -37,11 +38,14 @@ void Runtime::installFacilities(const Options& options) {
     loop::addSystem(loop::Stage::Input, [] { input::feed::beginFrame(time::unscaledDelta()); });
     animation::install();
     audio::install(options.soundCard);
+    render::install();
+    if (window_) render::start();
     uikit::install();
 }
 
 Runtime::~Runtime() {
     loop::shutDown();
+    render::stop();
     audio::shutDown();
     resources::unmount();
     prefs::close();
