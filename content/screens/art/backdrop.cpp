@@ -165,9 +165,9 @@ ADEDA_RECIPE(interfaceBackdrop) {
     cairo_scale(canvas.cairo(), kPixelsPerUnit, kPixelsPerUnit);
     Pen pen{canvas.cairo()};
     drawSky(pen);
-    drawSkyline(pen, {Color::hex(0xB2509F), Color::hex(0xF98A6E), 300, 52, 0, 70}, 11);
-    drawSkyline(pen, {Color::hex(0x6A34A0), Color::hex(0xA8488E), 250, 64, 0.12f, 130}, 23);
-    drawSkyline(pen, {Color::hex(0x2A2070), Color::hex(0x3A2478), 200, 84, 0.3f, 215}, 5);
+    drawSkyline(pen, {Color::hex(0xB2509F), Color::hex(0xF98A6E), 300, 52, 0, 108}, 11);
+    drawSkyline(pen, {Color::hex(0x6A34A0), Color::hex(0xA8488E), 250, 64, 0.12f, 160}, 23);
+    drawSkyline(pen, {Color::hex(0x2A2070), Color::hex(0x3A2478), 200, 84, 0.3f, 240}, 5);
     drawRoad(pen);
     saveAsset(ui_art::kBackdrop, interfaceTexture(canvas));
 

@@ -73,12 +73,12 @@ void drawRetry(Pen& pen) {
     pen.path("M 20.6 3.6 L 20.8 10.2 14.3 9.6 Z").soft(0.7f);
 }
 
-// A car being set back on the road.
+// A small car inside a turning arrow.
 void drawReset(Pen& pen) {
-    pen.path("M 8.5 10 L 3 21.5 M 15.5 10 L 21 21.5").stroke(2.2f);
-    pen.path("M 12 17.5 L 12 21.5").stroke(2);
-    pen.path("M 12 2.5 L 12 7").stroke(3);
-    pen.path("M 6.5 6.5 L 17.5 6.5 12 13.5 Z").soft(0.6f);
+    pen.arc(kMiddle, 10.2f, -42, 268).stroke(2.2f).path("M 1.6 2.6 L 1.8 8.4 7.4 7 Z").soft(0.5f);
+    pen.path("M 9.6 8.3 L 14.4 8.3 15.7 11.2 16.8 12 16.8 14.8 7.2 14.8 7.2 12 8.3 11.2 Z").soft(0.5f);
+    pen.box({7.2f, 14, 2.4f, 3}, 0.7f).box({14.4f, 14, 2.4f, 3}, 0.7f).fill();
+    pen.path("M 10 9.1 L 14 9.1 14.9 11.2 9.1 11.2 Z").erase();
 }
 
 void drawBrakeLamp(Pen& pen, const std::string& letter) {

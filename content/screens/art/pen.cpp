@@ -144,12 +144,15 @@ Pen& Pen::glow(Vec2 centre, float radius, std::initializer_list<ColorStop> stops
 
 Pen& Pen::stroke(float width, Color color) {
     cairo_set_line_cap(cairo_, CAIRO_LINE_CAP_ROUND);
-    band(width, color);
-    cairo_set_line_cap(cairo_, CAIRO_LINE_CAP_BUTT);
-    return *this;
+    return drawLine(width, color);
 }
 
 Pen& Pen::band(float width, Color color) {
+    cairo_set_line_cap(cairo_, CAIRO_LINE_CAP_BUTT);
+    return drawLine(width, color);
+}
+
+Pen& Pen::drawLine(float width, Color color) {
     use(color);
     cairo_set_line_width(cairo_, width);
     cairo_stroke_preserve(cairo_);

@@ -48,6 +48,7 @@ public:
 private:
     void beginOutline();
     void use(Color color);
+    Pen& drawLine(float width, Color color);
 
     cairo_t* cairo_;
     bool painted_ = false;
