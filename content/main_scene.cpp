@@ -2,11 +2,13 @@
 #include "content/managers/managers.h"
 #include "content/recipe.h"
 #include "content/screens/screens.h"
+#include "content/vehicles/catalogue.h"
 
 namespace adeda::content {
 
 ADEDA_RECIPE(mainScene) {
     addScreens(addManagers());
+    addVehicleManager();
     saveScene("scene_Main");
 }
 

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "core/layers.h"
 #include "core/rooter.h"
 #include "core/settings/set_accelerometer.h"
 #include "core/state_manager.h"
@@ -46,6 +47,7 @@ void turnTiltOffWithoutSensor() {
 void GameManager::onCreate() {
     if (!Instance) {
         Instance = this;
+        layers::setUpCollisions();
         return;
     }
     log::info("Destroying second manager instance");

@@ -17,7 +17,12 @@ inline constexpr Layer kProps = 12;   ///< what can be knocked about: fences, co
 inline constexpr Layer kDebris = 13;  ///< parts that have come off a vehicle
 inline constexpr Layer kMinimap = 14;
 inline constexpr Layer kGarage = 15;
+inline constexpr Layer kSensors = 20;  ///< the triggers that vehicles carry
+inline constexpr Layer kWeapons = 21;
 
 inline constexpr LayerMask kGroundMask = maskOf(kDefault, kBases, kGroundTerrain);
+
+/// Tells the physics which layers pass through each other.
+void setUpCollisions();
 
 }  // namespace adeda::layers

@@ -49,7 +49,7 @@ Shape oilSlickShape() {
 
 Handle<SceneObject> weaponObject(const std::string& name, const Shape& shape) {
     const auto object = addShape(nullptr, name, shape, materials::glossy());
-    object->setLayer(layers::kTriggers);
+    object->setLayer(layers::kWeapons);
     object->add<Rigidbody>()->setKinematic(true);
     return object;
 }

@@ -1,21 +1,26 @@
 #pragma once
 
+#include "content/sound/sounds.h"
+
 namespace adeda::content {
 
-/// How a vehicle drives, in a driver's terms. The rig works out springs, forces and drag from it.
+/// How a vehicle drives and sounds, in a driver's terms. The rig works out springs, forces and drag from it.
 struct Handling {
-    float mass = 1300;      ///< kg
-    float topSpeed = 40;    ///< m/s without a boost
-    float power = 115;      ///< W/kg
-    float cornering = 26;   ///< m/s² at full lock
-    float travel = 0.3f;    ///< m of suspension
-    float enginePitch = 1;  ///< of its sound
+    float mass = 1300;     ///< kg
+    float topSpeed = 40;   ///< m/s without a boost
+    float power = 115;     ///< W/kg; 115 reaches 100 km/h in about 4.3 s
+    float cornering = 26;  ///< m/s² at full lock
+    float travel = 0.3f;   ///< m of suspension
+    Sound engine = Sound::EngineSmall;
+    float enginePitch = 1;
 };
 
 /// At full throttle it cruises through town.
 inline constexpr Handling kTrafficHandling{.topSpeed = 14, .power = 30, .cornering = 12};
 /// Brisk, but any of the player's vehicles can catch it.
-inline constexpr Handling kMissionCarHandling{.topSpeed = 28, .power = 80, .cornering = 22};
-inline constexpr Handling kMissionBikeHandling{.mass = 240, .topSpeed = 28, .power = 80, .travel = 0.2f};
+inline constexpr Handling kMissionCarHandling{
+    .topSpeed = 28, .power = 80, .cornering = 22, .engine = Sound::EngineMuscle};
+inline constexpr Handling kMissionBikeHandling{
+    .mass = 240, .topSpeed = 28, .power = 80, .travel = 0.2f, .engine = Sound::EngineBike};
 
 }  // namespace adeda::content

@@ -11,7 +11,7 @@ namespace adeda::content {
 enum class Driver {
     Player,    ///< keys, an interior, breakable parts and dents
     Opponent,  ///< a race's computer driver
-    Mission,   ///< the navigation-mesh driver, in a hurry; has team arrows
+    Mission,   ///< the navigation-mesh driver, in a hurry
     Traffic,   ///< the navigation-mesh driver, at leisure
 };
 
@@ -21,7 +21,7 @@ enum class Driver {
 ///     "CollidersBox"  the one solid collider
 ///     "body"          the model's body pieces, paintwork first
 ///     "wheels"        a car's visible wheels
-///     "CarTriggers"   a trigger of that tag around the vehicle, by which traffic sees it (not on opponents)
+///     "CarTriggers"   a trigger of that tag around the vehicle, by which traffic sees it
 Handle<SceneObject> rigVehicle(const std::string& name, const VehicleModel& model, const Handling& handling,
                                Driver driver);
 

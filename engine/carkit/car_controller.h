@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/physics/rigidbody.h"
@@ -30,7 +29,8 @@ public:
 
     // Engine and brakes
 
-    /// N at walking pace; from there on the engine's power is constant.
+    static constexpr float kConstantPowerFrom = 2.5f;  // m/s
+    /// N up to that speed; beyond it the force falls as the speed rises.
     float maxDriveForce = 48000;
     float launchAcceleration = 11;  ///< m/s², the most that any power gives
     float airDrag = 0.0016f;        ///< m/s² per (m/s)²
@@ -95,10 +95,10 @@ private:
     float wantedCurvature(float speed) const;
     float slipMultiplier() const;
     float driveForce(float speed) const;
-    float brakingDeceleration(float speed) const;
+    float brakingDeceleration() const;
     void setTyres(float speed);
-    void steadyYaw(float speed, float curvature);
-    void applyAirDrag();
+    void steadyYaw(float speed, float curvature, float footing);
+    void carrySpeed(float footing);
 
     Handle<Rigidbody> body_;
     Tyres tyres_;

@@ -24,6 +24,9 @@ private:
         float lift = 0;  ///< m
     };
 
+    int wheelCount() const;
+    static void showWheel(const CarController::Wheel& wheel, WheelLook& look, float steerAngle);
+
     Handle<CarController> car_;
     std::array<WheelLook, CarController::kWheelCount> looks_;
     Quat steeringWheelRest_;

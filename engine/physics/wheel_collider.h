@@ -15,8 +15,8 @@ class WheelSolver;
 struct FrictionCurve {
     static constexpr bool kPlainData = true;
 
-    float extremumSlip = 1.5f;    ///< m/s
-    float extremumValue = 10000;  ///< N at stiffness 1
+    float extremumSlip = 2;       ///< m/s
+    float extremumValue = 7500;   ///< N at stiffness 1
     float asymptoteSlip = 2;      ///< m/s
     float asymptoteValue = 7500;  ///< N at stiffness 1
     float stiffness = 1;

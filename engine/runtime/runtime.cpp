@@ -7,6 +7,7 @@
 #include "engine/base/files.h"
 #include "engine/base/random.h"
 #include "engine/input/input_feed.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/window.h"
@@ -37,6 +38,7 @@ Runtime::Runtime(const Options& options) {
 void Runtime::installFacilities(const Options& options) {
     loop::addSystem(loop::Stage::Input, [] { input::feed::beginFrame(time::unscaledDelta()); });
     animation::install();
+    physics::install();
     audio::install(options.soundCard);
     render::install();
     if (window_) render::start();

@@ -12,7 +12,7 @@
 namespace adeda {
 
 class AudioSource;
-class Light;
+class LensFlare;
 class Motorcycle_Controller;
 class ParticleSystem;
 class Skidmarks;
@@ -40,7 +40,7 @@ public:
         void storedFields(Fields& f) { f(wheels, setting); }
     };
     struct BikeLights {
-        std::vector<Handle<Light>> brakeLights;
+        std::vector<Handle<LensFlare>> brakeLights;
         void storedFields(Fields& f) { f(brakeLights); }
     };
     struct BikeSounds {
@@ -113,6 +113,8 @@ public:
     float uprightTorque = 200;  ///< N m per degree off the lean target
     float steeringSpeed = 8;
     bool simpleStunts = true;
+    /// One pedal, as in a car: full throttle in play unless the backward key is down.
+    bool raceMode = false;
 
     Handle<Motorcycle_Controller> myController;
     Handle<AudioSource> audioSource;     ///< the engine
@@ -125,7 +127,7 @@ public:
         f(isAI, FallOnCrash, bikeWheels, bikeLights, bikeSounds, bikeParticles, bikeSetting, camTarget,
           followTarget, dashTarget, rearSlideCurve, frictionDecreaseWithLeanCurve, rearTurnCurve,
           pitchTurnCurve, bankTurnCurve, bankPowerCurve, useRearSteer, uprightTorque, steeringSpeed,
-          simpleStunts, efficiencyTable, efficiencyTableStep, preStartMenu, initMenuButtons,
+          simpleStunts, raceMode, efficiencyTable, efficiencyTableStep, preStartMenu, initMenuButtons,
           leftRigbhtButtons, touchometer, skidMarkMin, skidSmokeMin, skidMarkMax, skidMarkOffset,
           skidVolumeMultiplier, skidVolumeSpeed);
     }
@@ -268,6 +270,7 @@ public:
 
 private:
     // bike_control.cpp
+    void findSkidmarks();
     void refreshWheelContacts();
     void updateLean();
     void updateBrakeLights();
@@ -275,8 +278,9 @@ private:
 
     // bike_chassis.cpp
     void pullTowardsFloor();
+    float measureBank() const;
     void keepUpright();
-    void moveVisibleWheel(WheelComponent& wheel);
+    static void spinVisibleWheel(WheelComponent& wheel);
     void followGround(int wheelIndex);
     void quietWheelParticle(int wheelIndex, bool onGround);
     void steerWheels();
@@ -285,15 +289,19 @@ private:
     // bike_engine.cpp
     void runGearbox();
     void changeGear(int by, float delay);
+    float gearRatio() const;
     void followBoost();
     void applyBrake(WheelComponent& wheel);
     bool isBurningNitro() const;
     void updateNitro();
+    void updateMotorRpm();
     void driveRearWheel();
     void updateEngineSound();
 
     // bike_input.cpp
     void readInput();
+    bool isDrivenByRace() const;
+    bool wantsSlide() const;
     float playerThrottle() const;
     float steeringTarget();
     float tiltTarget();
@@ -302,13 +310,14 @@ private:
 
     // bike_stunts.cpp
     void trackLongJump(bool flying);
-    void trackBigAir(bool flying);
+    void trackBigAir();
+    void land();
     void trackFlips(bool restored);
     void trackRolls(bool restored);
 
     // bike_reset.cpp
     bool answerRepeatedReset();
-    Vec3 restorePoint() const;
+    void moveToRestorePoint();
     void stopDead();
 
     Handle<Rigidbody> body_;

@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/text.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/lens_flare.h"
 #include "engine/render/renderer.h"
@@ -97,6 +98,8 @@ void MonitorJoint::breakSequence() {
         _body->useGravity = true;
         _body->setKinematic(false);
         _body->setInterpolated(false);
+        if (myController && myController->body) _body->setVelocity(myController->body->velocity());
+        if (const auto collider = get<Collider>()) collider->setEnabled(true);
     }
     vanishTimer = kTimeToVanish;
     myState = JointState::STATE_BROKEN;
@@ -110,6 +113,7 @@ void MonitorJoint::restoreSelf() {
     }
     myState = JointState::STATE_INIT;
     destroyNow(_body);
+    if (const auto collider = get<Collider>()) collider->setEnabled(false);
     object().setActive(true);
     setEnabled(true);
     if (_renderer) _renderer->setEnabled(true);
