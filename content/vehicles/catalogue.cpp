@@ -29,7 +29,7 @@ struct Entry {
 };
 
 // clang-format off
-constexpr std::array<Entry, kVehicleNames.size()> kVehicles{{
+constexpr std::array<Entry, kVehicleTemplates.size()> kVehicles{{
     //                                                        kg   m/s  W/kg  m/s²  travel  engine        pitch
     {rallyHatchModel,   {ALWAYS},           Stunts::Records, {1200, 39,  110,  27,  0.32f, EngineSmall,   1.05f}},
     {sportBikeModel,    {DISTANCE, 5000},   Stunts::Records, { 230, 42,  140,  27,  0.2f,  EngineBike}},
@@ -46,7 +46,7 @@ constexpr std::array<Entry, kVehicleNames.size()> kVehicles{{
 }};
 
 // The rubber band runs these at a half to nearly three times their power.
-constexpr std::array<Handling, kOpponentNames.size()> kOpponents{{
+constexpr std::array<Handling, kOpponentTemplates.size()> kOpponents{{
     {1250, 39, 100, 26, 0.3f,  EngineSport,  1.0f},
     {1450, 38,  95, 25, 0.3f,  EngineMuscle, 1.05f},
     {1200, 37, 105, 27, 0.32f, EngineSmall,  1.1f},
@@ -98,12 +98,13 @@ void saveVehicle(const char* name, const Entry& entry) {
 }  // namespace
 
 ADEDA_RECIPE(vehicles) {
-    for (std::size_t id = 0; id < kVehicles.size(); ++id) saveVehicle(kVehicleNames[id], kVehicles[id]);
+    for (std::size_t id = 0; id < kVehicles.size(); ++id) saveVehicle(kVehicleTemplates[id], kVehicles[id]);
 }
 
 ADEDA_RECIPE(opponents) {
     for (std::size_t i = 0; i < kOpponents.size(); ++i) {
-        saveTemplate(rigVehicle(kOpponentNames[i], opponentModel(int(i)), kOpponents[i], Driver::Opponent));
+        saveTemplate(
+            rigVehicle(kOpponentTemplates[i], opponentModel(int(i)), kOpponents[i], Driver::Opponent));
     }
 }
 

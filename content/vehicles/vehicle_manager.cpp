@@ -11,8 +11,8 @@ Handle<SceneObject> addVehicleManager() {
     const Handle<SceneObject> object = scene::create("VehicleManager");
     object->add<DontDestroyOnLoad>();
     VehicleManager& manager = *object->add<VehicleManager>();
-    for (const char* name : kVehicleNames) manager.availableTemplates.push_back(templateNamed(name));
-    for (const char* name : kOpponentNames) manager.opponentTemplates.push_back(templateNamed(name));
+    for (const char* name : kVehicleTemplates) manager.availableTemplates.push_back(templateNamed(name));
+    for (const char* name : kOpponentTemplates) manager.opponentTemplates.push_back(templateNamed(name));
     manager.CarHudPrefab = templateNamed("car_hud");
     manager.WheelTrailPrefab = templateNamed(kWheelTrailTemplate);
     manager.BoostTrailPrefab = templateNamed(kBoostTrailTemplate);

@@ -17,7 +17,7 @@ public:
     Handle<AudioSource> impact;
 
     int gearCount = 5;
-    float topGearSpeed = 46;  ///< m/s at the top of the last gear
+    float topGearSpeed = 44;  ///< m/s at the top of the last gear
     float idlePitch = 0.7f;
     float maxPitch = 2;
     float engineVolume = 0.6f;
