@@ -9,6 +9,8 @@
 #include "content/figures/city_zombies.h"
 #include "content/garage/garage.h"
 #include "content/managers/managers.h"
+#include "content/navigation/city_navigation.h"
+#include "content/races/races.h"
 #include "content/recipe.h"
 #include "content/world/world_objects.h"
 
@@ -65,6 +67,8 @@ ADEDA_RECIPE(city) {
     addWorldObjects(plan);
     addGameCamera();
     addGarage();
+    addRaces(plan);
+    addCityNavigation();
     saveScene("scene_ZivAdeda");
 }
 
