@@ -26,7 +26,8 @@ void Dresser::scatter(District district, int attempts, float radius, const std::
     }
 }
 
-void Dresser::line(std::string_view name, float spacing, float setback, const std::function<void(const Pose&)>& put) {
+void Dresser::line(std::string_view name, float spacing, float setback,
+                   const std::function<void(const Pose&)>& put) {
     for (const Street& street : plan.streets) {
         if (street.name != name) continue;
         for (float station = street.firstStation; station < street.lastStation; station += spacing) {
@@ -41,16 +42,19 @@ void Dresser::line(std::string_view name, float spacing, float setback, const st
     }
 }
 
-void Dresser::plant(Vec2 point, Tree kind, Look look) {
+void Dresser::plant(Vec2 point, Tree kind) {
     const Vec3 foot = plan.onGround(point);
-    scenery.add(look, treeShape(kind, random).at(foot));
+    const TreeModel tree = treeModel(kind, random);
+    scenery.add(Look::detail, tree.whole.at(foot));
+    if (plan.districtAt(point) != District::downtown) scenery.add(Look::plain, tree.core.at(foot));
     if (plan.distanceToRoads(point) > kRunOffWidth) scenery.addSolidColumn(foot, 0.35f, 4);
 }
 
 void dressDistricts(const CityPlan& plan, Scenery& scenery) {
     Lots lots(plan);
     std::uint64_t seed = 0;
-    for (const auto dress : {dressDowntown, dressHarbour, dressSuburb, dressPark, dressAirfield, dressStuntPark}) {
+    for (const auto dress :
+         {dressDowntown, dressHarbour, dressSuburb, dressPark, dressAirfield, dressStuntPark}) {
         Dresser dresser{plan, lots, scenery, Random(++seed)};
         dress(dresser);
     }

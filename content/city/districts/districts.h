@@ -18,11 +18,12 @@ struct Dresser {
     Footprint place(const std::string& name, Vec2 centre, Vec2 size, float yaw = 0);
     /// Tries `attempts` random points of the district and calls `put` for each with that much room round it.
     void scatter(District district, int attempts, float radius, const std::function<void(Vec2)>& put);
-    /// Calls `put` every `spacing` metres on both sides of a street, `setback` from its edge, where there is room. The
-    /// pose is on the ground and faces the street.
-    void line(std::string_view street, float spacing, float setback, const std::function<void(const Pose&)>& put);
+    /// Calls `put` every `spacing` metres on both sides of a street, `setback` from its edge, where there is
+    /// room. The pose is on the ground and faces the street.
+    void line(std::string_view street, float spacing, float setback,
+              const std::function<void(const Pose&)>& put);
     /// With a solid trunk, unless it is so near a road that racers would hit it.
-    void plant(Vec2 point, Tree kind, Look look = Look::plain);
+    void plant(Vec2 point, Tree kind);
 };
 
 void dressDowntown(Dresser& dresser);

@@ -5,27 +5,45 @@ namespace {
 
 using namespace palette;
 
-constexpr float kRootDepth = 0.5f;     // m, for slopes
+constexpr float kRootDepth = 0.5f;  // m, for slopes
 
 Shape sidesOf(const Shape& shape) {
     return shape.where([](Vec3, Vec3 normal) { return std::abs(normal.y) < 0.95f; });
 }
 
+Shape spike(float radius, float height, int sides) {
+    return sidesOf(cone(radius, height, sides).standing());
+}
+
 Shape trunk(float radius, float height) {
-    return sidesOf(frustum(radius, radius * 0.7f, height + kRootDepth, 4)).standing().at(0, -kRootDepth, 0).painted(kBark);
+    return sidesOf(frustum(radius, radius * 0.7f, height + kRootDepth, 4))
+        .standing()
+        .at(0, -kRootDepth, 0)
+        .painted(kBark);
 }
 
-Shape crown(float radius, float height, Color color, Random& random) {
-    const Shape ball = lathe({{0, 0}, {radius * 0.95f, height * 0.22f}, {radius, height * 0.6f}, {radius * 0.55f, height * 0.92f}, {0, height}}, 5);
-    return ball.jittered(radius * 0.14f, random.next()).graded(darker(color, 0.22f), lighter(color, 0.16f));
+/// Five-sided, from the height of its lowest leaves.
+TreeModel broadleaf(float radius, float bottom, float height, Color color, Random& random) {
+    const auto foliage = [&](const std::vector<Vec2>& profile, float roughness) {
+        const Shape crown = lathe(profile, 5)
+                                .jittered(roughness, random.next())
+                                .graded(darker(color, 0.22f), lighter(color, 0.16f));
+        return crown.scaled(radius, height, radius).at(0, bottom, 0);
+    };
+    return {trunk(0.35f, bottom + 0.6f) +
+                foliage({{0, 0}, {0.95f, 0.22f}, {1, 0.6f}, {0.55f, 0.92f}, {0, 1}}, 0.07f),
+            foliage({{0.7f, 0.24f}, {0.78f, 0.66f}, {0, 0.92f}}, 0) +
+                spike(0.24f, bottom + height * 0.7f, 3).painted(kBark)};
 }
 
-Shape pine(Random& random) {
+TreeModel pine(Random& random) {
     Shape tree = trunk(0.35f, 2);
     const Color needles = lerp(kPine, kLeaf, random.range(0.0f, 0.35f));
-    for (int tier = 0; tier < 3; ++tier)
-        tree += cone(2.9f - 0.7f * tier, 4, 5).standing().turned(0, 36.0f * tier, 0).at(0, 1.6f + 2.1f * tier, 0).graded(darker(needles, 0.2f), lighter(needles, 0.12f));
-    return tree;
+    for (int tier = 0; tier < 3; ++tier) {
+        const Shape boughs = cone(2.9f - 0.7f * tier, 4, 5).standing().at(0, 1.6f + 2.1f * tier, 0);
+        tree += boughs.graded(darker(needles, 0.2f), lighter(needles, 0.12f));
+    }
+    return {tree, spike(1.85f, 7.4f, 5).at(0, 1.7f, 0).painted(needles)};
 }
 
 Shape palm() {
@@ -33,27 +51,41 @@ Shape palm() {
     Shape frond;
     frond.addFace({{0, 0, 0}, {-0.75f, 0.55f, 1.8f}, {0.75f, 0.55f, 1.8f}}, kLeaf);
     frond.addFace({{-0.75f, 0.55f, 1.8f}, {0, -0.9f, 3.9f}, {0.75f, 0.55f, 1.8f}}, lighter(kLeaf, 0.12f));
-    return sidesOf(taperedRod({0, -kRootDepth, 0}, top, 0.32f, 0.18f, 4)).painted(kWood) + frond.doubleSided().ringed(7).at(top);
+    return sidesOf(taperedRod({0, -kRootDepth, 0}, top, 0.32f, 0.18f, 4)).painted(kWood) +
+           frond.doubleSided().ringed(7).at(top);
 }
 
 }  // namespace
 
-Shape treeShape(Tree kind, Random& random) {
+TreeModel treeModel(Tree kind, Random& random) {
     const Color leaves = lerp(kLeaf, kLime, random.range(0.0f, 0.45f));
-    Shape tree;
+    TreeModel tree;
     switch (kind) {
-    case Tree::round: tree = trunk(0.35f, 3) + crown(2.9f, 5, leaves, random).at(0, 2.4f, 0); break;
-    case Tree::blossom: tree = trunk(0.3f, 3) + crown(2.7f, 3.8f, lighter(kPink, 0.35f), random).at(0, 2.4f, 0); break;
-    case Tree::poplar: tree = trunk(0.3f, 2) + crown(1.5f, 8.5f, darker(leaves, 0.1f), random).at(0, 1.4f, 0); break;
-    case Tree::pine: tree = pine(random); break;
-    case Tree::palm: tree = palm(); break;
+        case Tree::round: tree = broadleaf(2.9f, 2.4f, 5, leaves, random); break;
+        case Tree::blossom: tree = broadleaf(2.7f, 2.4f, 3.8f, lighter(kPink, 0.35f), random); break;
+        case Tree::poplar: tree = broadleaf(1.5f, 1.4f, 8.5f, darker(leaves, 0.1f), random); break;
+        case Tree::pine: tree = pine(random); break;
+        case Tree::palm: tree.whole = palm(); break;
     }
-    const float size = random.range(0.85f, 1.25f);
-    return tree.scaled(size).turned(0, random.range(0.0f, 360.0f), 0);
+    const float size = random.range(0.85f, 1.3f);
+    const float yaw = random.range(0.0f, 360.0f);
+    return {tree.whole.scaled(size).turned(0, yaw, 0), tree.core.scaled(size).turned(0, yaw, 0)};
+}
+
+Shape floweringBush(float radius, Color flowers, Random& random) {
+    const Shape leaves = bush(radius, kLeaf, random);
+    Shape blooms;
+    for (size_t i = 0; i < leaves.corners().size(); i += 3) {
+        const Corner* face = &leaves.corners()[i];
+        const Vec3 middle = (face[0].position + face[1].position + face[2].position) / 3.0f;
+        blooms += disc(radius * 0.17f, 4).aimed(face->normal).at(middle + face->normal * 0.04f);
+    }
+    return leaves + blooms.painted(flowers);
 }
 
 Shape rock(float radius, Color color, Random& random) {
-    const Shape lump = lathe({{radius, -radius * 0.4f}, {radius * 0.9f, radius * 0.5f}, {radius * 0.4f, radius}, {0, radius}}, 5);
+    const Shape lump = lathe(
+        {{radius, -radius * 0.4f}, {radius * 0.9f, radius * 0.5f}, {radius * 0.4f, radius}, {0, radius}}, 5);
     return lump.jittered(radius * 0.22f, random.next()).graded(darker(color, 0.15f), lighter(color, 0.1f));
 }
 
@@ -67,26 +99,33 @@ Shape standingBox(float width, float height, float depth) {
 }
 
 Shape bench() {
-    const Shape slats = standingBox(1.9f, 0.08f, 0.55f).at(0, 0.45f, 0) + standingBox(1.9f, 0.4f, 0.08f).at(0, 0.6f, -0.28f);
-    return slats.painted(kWood) + sidesOf(standingBox(0.1f, 0.6f, 0.55f)).at(0.8f, -0.1f, -0.03f).paired().painted(kCharcoal);
+    const Shape slats =
+        standingBox(1.9f, 0.08f, 0.55f).at(0, 0.45f, 0) + standingBox(1.9f, 0.4f, 0.08f).at(0, 0.6f, -0.28f);
+    return slats.painted(kWood) +
+           sidesOf(standingBox(0.1f, 0.6f, 0.55f)).at(0.8f, -0.1f, -0.03f).paired().painted(kCharcoal);
 }
 
 Shape parasol(Color color) {
     const Shape canopy = cone(1.7f, 0.7f, 8).flat().at(0, 2.5f, 0).painted(color);
-    const auto isEverySecondPanel = [](Vec3 centre, Vec3) { return int((std::atan2(centre.x, centre.z) + kPi) * 4 / kPi) % 2 == 0; };
-    return canopy.paintedWhere(isEverySecondPanel, kCream) + sidesOf(cylinder(0.05f, 2.6f, 3)).at(0, 1.1f, 0).painted(kCream);
+    const auto isEverySecondPanel = [](Vec3 centre, Vec3) {
+        return int((std::atan2(centre.x, centre.z) + kPi) * 4 / kPi) % 2 == 0;
+    };
+    return canopy.paintedWhere(isEverySecondPanel, kCream) +
+           sidesOf(cylinder(0.05f, 2.6f, 3)).at(0, 1.1f, 0).painted(kCream);
 }
 
 Shape flag(Color color, float height) {
     Shape cloth;
     cloth.addFace({{0, height, 0}, {2.6f, height - 0.7f, 0.4f}, {0, height - 1.5f, 0}}, color);
-    return cloth.doubleSided() + sidesOf(cylinder(0.08f, height + kRootDepth, 3)).standing().at(0, -kRootDepth, 0).painted(kSilver);
+    return cloth.doubleSided() +
+           sidesOf(cylinder(0.08f, height + kRootDepth, 3)).standing().at(0, -kRootDepth, 0).painted(kSilver);
 }
 
 Shape signboard(const std::string& text, float letterHeight, Color board, Color letters) {
     const Shape words = lettering(text, letterHeight).turned(0, 180, 0).painted(letters);
     const float thickness = letterHeight * 0.2f;
-    return box(words.bounds().size().x + letterHeight, letterHeight * 1.7f, thickness).painted(board) + words.at(0, 0, thickness / 2 + 0.06f);
+    return box(words.bounds().size().x + letterHeight, letterHeight * 1.7f, thickness).painted(board) +
+           words.at(0, 0, thickness / 2 + 0.06f);
 }
 
 }  // namespace adeda::content

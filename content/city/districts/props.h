@@ -8,11 +8,16 @@ namespace adeda::content {
 
 enum class Tree { round, blossom, pine, poplar, palm };
 
-/// About 7 m tall and 40 triangles, each a little different.
-Shape treeShape(Tree kind, Random& random);
+struct TreeModel {
+    Shape whole;  ///< about 7 m tall and 45 triangles
+    Shape core;   ///< a few triangles that fit inside it, and stand for it from afar
+};
+/// Each a little different.
+TreeModel treeModel(Tree kind, Random& random);
 
 Shape rock(float radius, Color color, Random& random);
 Shape bush(float radius, Color color, Random& random);
+Shape floweringBush(float radius, Color flowers, Random& random);
 Shape bench();
 Shape parasol(Color color);
 Shape flag(Color color, float height);

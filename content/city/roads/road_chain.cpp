@@ -9,12 +9,12 @@ using enum RoadUVs::roadTypes;
 
 Color RoadColors::of(RoadUVs::roadTypes cell) const {
     switch (cell) {
-    case PLAIN: return concrete;
-    case unknown: return paving;
-    case GROUND: return verge;
-    case WOOD: return wood;
-    case WARNING: return warning;
-    default: return asphalt;
+        case PLAIN: return concrete;
+        case unknown: return paving;
+        case GROUND: return verge;
+        case WOOD: return wood;
+        case WARNING: return warning;
+        default: return asphalt;
     }
 }
 
@@ -74,12 +74,19 @@ Shape RoadChain::shape(const RoadColors& colors) const {
         const Mesh& mesh = *section->lastMesh;
         const auto& triangles = mesh.triangles();
         for (size_t i = 0; i < triangles.size(); i += 3) {
-            const Vec2 middle = (mesh.uvs()[triangles[i]] + mesh.uvs()[triangles[i + 1]] + mesh.uvs()[triangles[i + 2]]) / 3.0f;
+            const Vec2 middle =
+                (mesh.uvs()[triangles[i]] + mesh.uvs()[triangles[i + 1]] + mesh.uvs()[triangles[i + 2]]) /
+                3.0f;
             const glm::ivec2 cell = middle / RoadUVs::kCellSize;
-            const Color color = colors.of(RoadUVs::roadTypes(cell.x + 3 * cell.y));
+            const auto type = RoadUVs::roadTypes(cell.x + 3 * cell.y);
+            // Bare asphalt keeps away from its cell's edges, or the painted cells beside it would show at
+            // every seam.
+            const float spread = type == LANE_NOLINES ? 0.75f : 1;
+            const Vec2 centre = (Vec2(cell) + 0.5f) * RoadUVs::kCellSize;
             const auto corner = [&](size_t k) {
                 const Mesh::Index vertex = triangles[i + k];
-                return Corner{mesh.vertices()[vertex], mesh.normals()[vertex], color, mesh.uvs()[vertex]};
+                return Corner{mesh.vertices()[vertex], mesh.normals()[vertex], colors.of(type),
+                              lerp(centre, mesh.uvs()[vertex], spread)};
             };
             whole.addTriangle(corner(0), corner(1), corner(2));
         }
@@ -90,7 +97,8 @@ Shape RoadChain::shape(const RoadColors& colors) const {
 std::vector<Pose> RoadChain::lights() const {
     std::vector<Pose> poses;
     for (const auto& section : sections_)
-        for (const Handle<SceneObject> light : section->myLights) poses.push_back({light->position(), light->forward()});
+        for (const Handle<SceneObject> light : section->myLights)
+            poses.push_back({light->position(), light->forward()});
     return poses;
 }
 

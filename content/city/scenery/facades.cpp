@@ -44,17 +44,22 @@ void addCell(Shape& shape, const Block& block, Row row, const std::array<Vec3, 4
         const float shade = block.groundFloor ? lerp(kShadeAtFoot, 1, corners[i].y / kShadeHeight) : 1;
         return Corner{corners[i], normal, block.tint.shaded(shade), uvs[i]};
     };
-    for (int i = 0; i < 6; i += 3) shape.addTriangle(cornerAt(triangles[i]), cornerAt(triangles[i + 1]), cornerAt(triangles[i + 2]));
+    for (int i = 0; i < 6; i += 3)
+        shape.addTriangle(cornerAt(triangles[i]), cornerAt(triangles[i + 1]), cornerAt(triangles[i + 2]));
 }
 
 /// A band of wall from `right` to `left`, tiled with as many cells as fit best.
-void addBand(Shape& shape, const Block& block, Row row, Vec2 right, Vec2 left, float bottom, float top, Vec2 cell) {
-    if (top - bottom < 0.1f) return;
+void addBand(Shape& shape, const Block& block, Row row, Vec2 right, Vec2 left, float bottom, float top,
+             Vec2 cell) {
+    if (top - bottom < 0.1f || left == right) return;
     const int across = std::max(1, roundToInt(distance(left, right) / cell.x));
     const int up = std::max(1, roundToInt((top - bottom) / cell.y));
-    const auto at = [&](int x, int y) { return atHeight(lerp(right, left, float(x) / across), lerp(bottom, top, float(y) / up)); };
+    const auto at = [&](int x, int y) {
+        return atHeight(lerp(right, left, float(x) / across), lerp(bottom, top, float(y) / up));
+    };
     for (int y = 0; y < up; ++y)
-        for (int x = 0; x < across; ++x) addCell(shape, block, row, {at(x, y), at(x, y + 1), at(x + 1, y + 1), at(x + 1, y)});
+        for (int x = 0; x < across; ++x)
+            addCell(shape, block, row, {at(x, y), at(x, y + 1), at(x + 1, y + 1), at(x + 1, y)});
 }
 
 void addWall(Shape& shape, const Block& block, Vec2 right, Vec2 left, bool isBlank) {
@@ -65,14 +70,22 @@ void addWall(Shape& shape, const Block& block, Vec2 right, Vec2 left, bool isBla
     const float groundFloor = std::min(style.kind == home ? kStoreyHeight : kGroundFloorHeight, eaves);
     const float firstFloor = block.groundFloor && !isBlank ? groundFloor : 0;
     if (block.groundFloor) addBand(shape, block, Row::roof, right, left, -kFooting, 0, kOneCell);
-    addBand(shape, block, Row::front, right, left, 0, firstFloor, {cell.x, kOneCell.y});
+    if (style.kind == home) {
+        // One door, in the right half of the front.
+        const Vec2 door = left.x > right.x ? (right + left) / 2.0f : right;
+        addBand(shape, block, Row::front, right, door, 0, firstFloor, kOneCell);
+        addBand(shape, block, Row::window, door, left, 0, firstFloor, cell);
+    } else {
+        addBand(shape, block, Row::front, right, left, 0, firstFloor, {cell.x, kOneCell.y});
+    }
     addBand(shape, block, isBlank ? Row::side : Row::window, right, left, firstFloor, eaves, cell);
     addBand(shape, block, Row::border, right, left, eaves, block.height, {cell.x * 2, kOneCell.y});
 }
 
 void addRoof(Shape& shape, const Block& block, const Outline& plan) {
     const auto at = [&](size_t i) { return atHeight(plan[std::min(i, plan.size() - 1)], block.height); };
-    for (size_t i = 1; i + 1 < plan.size(); i += 2) addCell(shape, block, Row::roof, {at(0), at(i + 2), at(i + 1), at(i)});
+    for (size_t i = 1; i + 1 < plan.size(); i += 2)
+        addCell(shape, block, Row::roof, {at(0), at(i + 2), at(i + 1), at(i)});
 }
 
 }  // namespace
@@ -91,7 +104,8 @@ Shape Block::shape(const Outline& plan) const {
     for (size_t i = 0; i < plan.size(); ++i) {
         const Vec2 right = plan[i];
         const Vec2 left = plan[(i + 1) % plan.size()];
-        addWall(walls, *this, right, left, blankSides && std::abs(left.y - right.y) > std::abs(left.x - right.x));
+        addWall(walls, *this, right, left,
+                blankSides && std::abs(left.y - right.y) > std::abs(left.x - right.x));
     }
     if (cornice) addRoof(walls, *this, plan);
     return walls;

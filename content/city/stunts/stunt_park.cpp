@@ -16,7 +16,8 @@ constexpr float kPaintLift = 0.025f;
 
 }  // namespace
 
-void RideSite::addTrigger(const char* tag, const std::string& name, Vec3 centre, Quat rotation, Vec3 size) const {
+void RideSite::addTrigger(const char* tag, const std::string& name, Vec3 centre, Quat rotation,
+                          Vec3 size) const {
     const Handle<SceneObject> volume = triggers->addChild(name, centre, rotation);
     volume->setTag(tag);
     const Handle<BoxCollider> collider = volume->add<BoxCollider>();
@@ -38,7 +39,8 @@ void RideSite::addGate(const std::string& title, float width, Color color) const
     Shape gate = box(0.5f, kHeight, 0.5f).standing().at(width / 2, 0, 0).paired().painted(kCream);
     gate += bevelBox(width + 1.4f, 2.2f, 0.7f, 0.25f).at(0, kHeight, 0).painted(color);
     scenery.add(Look::plain, gate.at(place));
-    scenery.add(Look::detail, lettering(title, 1.25f).at(0, kHeight, -0.4f).painted(lit(palette::kWhite)).at(place));
+    scenery.add(Look::detail,
+                lettering(title, 1.25f).at(0, kHeight, -0.4f).painted(lit(palette::kWhite)).at(place));
 }
 
 RoadSettings stuntTrack(float width) {
@@ -46,7 +48,8 @@ RoadSettings stuntTrack(float width) {
     track.skin_Lane = RoadUVs::roadTypes::LANE_LINED;
     track.skinWidth_Lane = -1;
     track.barrierLeft = track.barrierRight = true;
-    track.barrierWidthBottomStart = track.barrierWidthBottomEnd = track.barrierWidthTopStart = track.barrierWidthTopEnd = 0.4f;
+    track.barrierWidthBottomStart = track.barrierWidthBottomEnd = track.barrierWidthTopStart =
+        track.barrierWidthTopEnd = 0.4f;
     track.barrierHeightBottomStart = track.barrierHeightBottomEnd = -0.4f;
     track.barrierHeightTopStart = 0;
     track.barrierheightTopEnd = 0.9f;
@@ -64,7 +67,7 @@ RoadColors stuntColors(Color track) {
 
 void addStuntPark(Scenery& scenery) {
     const Handle<SceneObject> triggers = scene::create("stunt triggers");
-    triggers->setLayer(layers::kIgnoreRaycast);
+    triggers->setLayer(layers::kTriggers);
     const auto at = [&](float x, float z) { return RideSite{scenery, triggers, {x, 0, z}}; };
     addLoop(at(975, 215));
     addWallRide(at(1004, 372));
