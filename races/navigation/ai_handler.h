@@ -65,6 +65,7 @@ public:
     void onCreate() override;
     void onFirstFrame() override;
     void onPhysicsStep() override;
+    void onDisable() override { colls.clear(); }
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 

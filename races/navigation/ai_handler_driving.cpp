@@ -60,7 +60,8 @@ void AIHandler::decayInputs() {
 void AIHandler::ProcessTriggers() {
     obstacleInFront = obastacleLeft = obstacleRight = obstacleBehindLeft = obstacleBehindRight = false;
     headOnAngleSet = 0;
-    std::erase(colls, nullptr);
+    // A vehicle that the grid hides leaves the trigger without a call.
+    std::erase_if(colls, [](Handle<Collider> collider) { return !collider || !collider->isRunning(); });
     for (const Handle<Collider> collider : colls) {
         const Vec3 local = object().pointToLocal(collider->object().position());
         const bool left = local.x < -kOwnLane;

@@ -31,8 +31,8 @@ Design saloon(Color paint) {
         {.sill = {0.99f, 0.75f, -1.35f, 0.77f}, .roof = {1.5f, 0.28f, -0.9f, 0.64f}, .pillars = {-0.28f}}};
 }
 
-Design hatchback() {
-    return {{kMint,
+Design hatchback(Color paint) {
+    return {{paint,
              {{-1.85f, 0.82f, 0.36f, 0.95f},
               {-1.3f, 0.9f, 0.26f, 0.98f},
               {1.3f, 0.9f, 0.26f, 0.94f},
@@ -133,8 +133,10 @@ Shape fromAfar(const Design& design) {
 }  // namespace
 
 TrafficModels trafficModels() {
-    // The third variant is drawn twice as often as the others, so it is the plainest.
-    const Design designs[] = {hatchback(), bakersVan(), saloon(kCrimson), taxi()};
+    // The last but one is drawn twice as often as the others, so it is the plainest.
+    const Design designs[] = {hatchback(kMint), hatchback(kOrange), hatchback(kPink),
+                              hatchback(kSky),  bakersVan(),        saloon(kBlue),
+                              saloon(kCrimson), saloon(kSilver),    taxi()};
     TrafficModels models{inDetail(designs[0]).finish(), {}, {}};
     for (const Design& design : designs) {
         models.highDetail.push_back(inDetail(design).wholeBody().mesh("traffic_high"));

@@ -108,7 +108,7 @@ VehicleModel supercarModel();
 inline constexpr int kOpponentModelCount = 6;
 VehicleModel opponentModel(int index);
 
-// Traffic: four bodies that fit one chassis. The last is the taxi.
+// Traffic: four bodies in several colours that fit one chassis. The last is the taxi.
 struct TrafficModels {
     VehicleModel chassis;               // its one body piece shows the first variant
     std::vector<Ref<Mesh>> highDetail;  // without wheels

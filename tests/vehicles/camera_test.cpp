@@ -1,0 +1,81 @@
+#include "engine/scene/loop.h"
+#include "tests/support/driving_test.h"
+#include "vehicles/cameras/cam_smooth_follow.h"
+#include "vehicles/cameras/camera_switch.h"
+#include "vehicles/car_main.h"
+
+namespace adeda {
+namespace {
+
+class GameCamera : public DrivingTest {
+protected:
+    GameCamera() {
+        camera->add<Rigidbody>()->setKinematic(true);
+        camera->add<Camera>();
+        camera->add<CamSmoothFollow>();
+        camera->add<CameraSwitch>()->startCamera = 1;
+        const Handle<CarMain> input = car->object().add<CarMain>();
+        input->dashTarget = input->followTarget = car->object().addChild("dash", kSeat);
+        car->regularChaseDistance = 5;
+        loop::addSystem(loop::Stage::Overlay,
+                        [this] { drawnCar = camera->pointToLocal(car->object().position()); });
+        runFrames(1);
+        car->sendToCamera(true);
+        runFrames(1);
+    }
+
+    /// How far the car, as drawn, wanders in the camera's view over a second at full speed.
+    float shake(int framesPerSecond) {
+        body().setVelocity(kForward * 45.0f);
+        Bounds seen;
+        for (int frame = 0; frame < 6 * framesPerSecond; ++frame) {
+            runtime.runFrame(1.0 / framesPerSecond);
+            if (frame >= 5 * framesPerSecond) seen.add(drawnCar);
+        }
+        return length(seen.size());
+    }
+
+    static constexpr Vec3 kSeat{0, 1, 0};
+    Handle<SceneObject> camera = scene::create("camera");
+    Vec3 drawnCar;
+};
+
+TEST_F(GameCamera, BothViewsAreSteadyAtAnyFrameRate) {
+    for (const int rate : {30, 60, 144}) EXPECT_LT(shake(rate), 0.005f) << "chase view at " << rate;
+    EXPECT_NEAR(drawnCar.z, 8.4, 0.5);  // the vehicle's own distance, and the lag at this speed
+    CameraSwitch::Instance->doCameraSwitch(false);
+    for (const int rate : {30, 60, 144}) EXPECT_LT(shake(rate), 0.005f) << "interior view at " << rate;
+    EXPECT_THAT(drawnCar, IsNear(-kSeat, 0.005f));
+}
+
+TEST_F(GameCamera, AnIntroShotHoldsUntilItsTimeIsUp) {
+    const Handle<SceneObject> vantage = scene::create("vantage", {500, 20, 500});
+    CamSmoothFollow::doIntro(vantage, vantage);
+    runFor(3.8);
+    EXPECT_THAT(camera->position(), IsNear(Vec3(500 - 0.4f * 3.8f, 20, 500), 0.05f));
+    runFor(9);
+    EXPECT_LT(distance(camera->position(), car->object().position()), 7);
+}
+
+TEST_F(GameCamera, AHandOverEndsAnIntroInTheInteriorViewToo) {
+    CameraSwitch::Instance->doCameraSwitch(false);
+    const Handle<SceneObject> vantage = scene::create("vantage");
+    CamSmoothFollow::doIntro(vantage, vantage);
+    runFrames(5);
+    EXPECT_EQ(camera->position(), kZero);
+    car->sendToCamera(false);
+    runFrames(2);
+    EXPECT_THAT(drawnCar, IsNear(-kSeat, 0.005f));
+}
+
+TEST_F(GameCamera, ItLooksFromTheFrontWhileReversing) {
+    setWheelsDown(true);
+    body().setVelocity(kForward * -6.0f);
+    runFor(6);
+    EXPECT_GT(car->object().pointToLocal(camera->position()).z, 8);
+    EXPECT_NEAR(drawnCar.x, 0, 0.05);
+    EXPECT_GT(drawnCar.z, 8);
+}
+
+}  // namespace
+}  // namespace adeda

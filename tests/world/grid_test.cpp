@@ -1,0 +1,134 @@
+#include "engine/render/camera.h"
+#include "tests/support/driving_test.h"
+#include "vehicles/cameras/cam_effects.h"
+#include "world/c_object_manager.h"
+#include "world/grid_culling.h"
+#include "world/traffic/c_vehicle.h"
+#include "world/traffic/simple_traffic_point.h"
+#include "world/traffic/simple_traffic_spawner.h"
+
+namespace adeda {
+namespace {
+
+TEST(GridCulling, APointOnABoundaryOrOutsideIsInTheNearerCellBelow) {
+    const std::pair<Vec2, int> cases[] = {{{0, 0}, 0},        {{54.545456f, 0}, 0}, {{54.55f, 0}, 1},
+                                          {{600, 600}, 230},  {{-10, -10}, 0},      {{600.1f, 600.1f}, 253},
+                                          {{5000, 5000}, 483}};
+    for (const auto& [point, cell] : cases)
+        EXPECT_EQ(GridCulling::getGridForPosition(point.x, point.y), cell) << point.x;
+    EXPECT_EQ(GridCulling::highBoundX, 1200);
+}
+
+class Probe : public CObject {
+public:
+    void Tick() override {
+        ++ticks;
+        if (movesTo >= 0) CObjectManager::moveObject(this, std::exchange(movesTo, -1));
+    }
+    void ResetObject() override { ++resets; }
+
+    int ticks = 0;
+    int resets = 0;
+    int movesTo = -1;
+};
+
+class Grid : public DrivingTest {
+protected:
+    static constexpr Vec3 kHome{620, 0, 620};
+
+    Grid() {
+        camera->add<Camera>();
+        camera->add<CamEffects>();
+        spawn<CObjectManager>();
+    }
+
+    template <class T>
+    Handle<T> place(Vec3 position, bool dynamic = true) {
+        const Handle<T> object = scene::create("thing", position)->add<T>();
+        object->isZombie = dynamic;
+        return object;
+    }
+    void step(int steps = 1) {
+        while (steps-- > 0) runtime.runFrame(0.020001);
+    }
+
+    Handle<SceneObject> camera = scene::create("camera", kHome);
+};
+
+TEST_F(Grid, StaticObjectsLingerAndDynamicOnesAreResetWhenTheCellIsGivenUp) {
+    const Handle<Probe> scenery = place<Probe>(kHome, false);
+    const Handle<Probe> actor = place<Probe>(kHome);
+    const Handle<Probe> distant = place<Probe>(kZero, false);
+    step(3);
+    EXPECT_TRUE(actor->object().isActive());
+    EXPECT_FALSE(distant->object().isActive());
+    EXPECT_EQ(scenery->ticks, 0);
+
+    camera->setPosition({900, 0, 900});
+    step(110);
+    EXPECT_FALSE(actor->object().isActive());
+    EXPECT_TRUE(scenery->object().isActive());
+    EXPECT_EQ(actor->resets, 0);
+    step(10);
+    EXPECT_FALSE(scenery->object().isActive());
+    EXPECT_EQ(actor->resets, 1);
+}
+
+TEST_F(Grid, NoNeighbourIsSkippedWhenAnObjectMovesCellOrDies) {
+    const Handle<Probe> doomed = place<Probe>(kHome);
+    const Handle<Probe> mover = place<Probe>(kHome);
+    const Handle<Probe> neighbour = place<Probe>(kHome);
+    step(3);
+    const int before = neighbour->ticks;
+    mover->movesTo = mover->myGridValue - 1;
+    destroyNow(doomed->object());
+    step();
+    EXPECT_EQ(neighbour->ticks, before + 1);
+    EXPECT_THAT(CObjectManager::zombieObjects[neighbour->myGridValue], testing::ElementsAre(neighbour));
+}
+
+TEST_F(Grid, AVehicleAppearsOnlyFarAheadAndThenStaysWhileInViewOrClose) {
+    const Handle<CVehicle> vehicle = place<CVehicle>(kHome + kForward * 30.0f);
+    struct Stage {
+        float ahead;
+        bool shown;
+        bool detailed;
+    };
+    const Stage stages[] = {
+        {30, false, false}, {60, true, false}, {30, true, true}, {-8, true, true}, {-30, false, false}};
+    for (const Stage& stage : stages) {
+        vehicle->object().setPosition(kHome + kForward * stage.ahead);
+        step(3);
+        EXPECT_EQ(vehicle->object().isActive(), stage.shown) << stage.ahead;
+        EXPECT_EQ(vehicle->subStateVisible, stage.detailed) << stage.ahead;
+    }
+    CObjectManager::ResetTraffic();
+    EXPECT_EQ(vehicle->object().position(), kHome + kForward * 30.0f);
+}
+
+TEST_F(Grid, TheSpawnerSkipsBadPointsAndNeverReturnsALoopsLast) {
+    const Handle<SimpleTrafficSpawner> spawner = spawn<SimpleTrafficSpawner>();
+    spawner->templateList = {scene::create("model")};
+    const auto addPoint = [&](int group, int id, float x) {
+        const auto point = spawner->object().addChild("point", kRight * x)->add<SimpleTrafficPoint>();
+        point->loopGroup = group;
+        point->ID = id;
+        point->spawnType = SimpleTrafficPoint::SpawnType::NEVER_SPAWN;
+    };
+    addPoint(0, 0, 5);
+    for (const int id : {2, 0, 1}) addPoint(1, id, 10.0f + id);
+    addPoint(1, 1, 99);
+    addPoint(1, 7, 99);
+    addPoint(20, 0, 99);
+    spawner->object().addChild("not a point");
+    EXPECT_EQ(SimpleTrafficSpawner::posForWaypoint(1, 0), kZero);
+    runFrames(2);
+
+    EXPECT_EQ(timesLogged("Skipping traffic point"), 4);
+    for (int n = 0; n < 5; ++n) EXPECT_EQ(SimpleTrafficSpawner::posForWaypoint(1, n).x, 10 + n % 2);
+    EXPECT_EQ(SimpleTrafficSpawner::posForWaypoint(0, 3).x, 5);
+    EXPECT_EQ(spawner->parentiser()->childCount(), 1);  // a parking spot is filled whatever its type
+}
+
+}  // namespace
+}  // namespace adeda
