@@ -33,7 +33,7 @@ Shape head() {
 }
 
 Ref<Mesh> giverMesh() {
-    const Shape jacket = torsoShape(0.28f, 0.39f).painted(kPink).shaded(0.2f);
+    const Shape jacket = torsoShape(0.29f, 0.44f).painted(kPink).shaded(0.2f);
     Costume costume;
     costume.wear(kHead, head());
     costume.wear(

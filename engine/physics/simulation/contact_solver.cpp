@@ -55,6 +55,8 @@ void ContactSolver::gatherContacts(Body& body, std::uint64_t step) {
             involve(pair->a.body);
             involve(pair->b.body);
             pair->refreshPoints();  // either may have been put elsewhere since they were found
+            // One that is walked along by small jumps loses its points at each, and would sink in.
+            if (pair->manifold->getNumContacts() == 0) pair->findPoints();
             manifolds_.push_back(&*pair->manifold);
         }
     }

@@ -62,13 +62,17 @@ void Pair::refreshPoints() {
     manifold->refreshContactPoints(frameOf(a), frameOf(b));
 }
 
+void Pair::findPoints() {
+    findContacts(a, b, [this](const Separation& contact) { addPoint(*this, contact); });
+}
+
 void Pair::update() {
     if (!manifold) {
         touching = overlapped(a, b);
         return;
     }
     refreshPoints();
-    findContacts(a, b, [this](const Separation& contact) { addPoint(*this, contact); });
+    findPoints();
     touching = manifold->getNumContacts() > 0;
 }
 

@@ -24,6 +24,8 @@ struct Pair {
     void update();
     /// Moves the known contact points with their bodies, and forgets those that have come apart.
     void refreshPoints();
+    /// Adds those where they touch now.
+    void findPoints();
     /// As `a` feels it.
     Collision collision() const;
 
