@@ -3,12 +3,14 @@
 #include "content/recipe.h"
 #include "content/screens/screens.h"
 #include "content/vehicles/catalogue.h"
+#include "content/services/services.h"
 
 namespace adeda::content {
 
 ADEDA_RECIPE(mainScene) {
     addScreens(addManagers());
     addVehicleManager();
+    addServices();
     saveScene("scene_Main");
 }
 

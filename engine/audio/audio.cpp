@@ -34,7 +34,8 @@ void mixFrame(float seconds) {
 
 void update() {
     const bool wanted = std::exchange(spectrumWanted, false) || recording;
-    const bool audible = output && output->works() && (wanted || output->hasSoundCard());
+    const bool audible =
+        time::unscaledDelta() > 0 && output && output->works() && (wanted || output->hasSoundCard());
     Mixer::instance().update(time::unscaledDelta(), audible);
     if (audible && !output->hasSoundCard()) mixFrame(time::unscaledDelta());
 }

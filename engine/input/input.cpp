@@ -174,8 +174,10 @@ float rawAxis(std::string_view name) {
     return axisFrom(name, keyAxes());
 }
 
+// Keys and stick lean the device too, so that they steer whichever way of steering is chosen.
 Vec3 acceleration() {
-    return state.acceleration;
+    const float steering = axis("Horizontal");
+    return {steering == 0 ? state.acceleration.x : steering, state.acceleration.y, state.acceleration.z};
 }
 
 bool hasAccelerometer() {

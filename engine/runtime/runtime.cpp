@@ -3,13 +3,16 @@
 #include <filesystem>
 
 #include "engine/animation/animated.h"
+#include "engine/adkit/ads.h"
 #include "engine/audio/audio.h"
 #include "engine/base/files.h"
 #include "engine/base/random.h"
 #include "engine/input/input_feed.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/application.h"
+#include "engine/platform/http.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/tracker.h"
 #include "engine/platform/window.h"
 #include "engine/render/render.h"
 #include "engine/scene/loop.h"
@@ -39,6 +42,9 @@ void Runtime::installFacilities(const Options& options) {
     loop::addSystem(loop::Stage::Input, [] { input::feed::beginFrame(time::unscaledDelta()); });
     animation::install();
     physics::install();
+    http::install();
+    Tracker::install();
+    Ad::install();
     audio::install(options.soundCard);
     render::install();
     if (window_) render::start();
@@ -48,6 +54,8 @@ void Runtime::installFacilities(const Options& options) {
 Runtime::~Runtime() {
     loop::shutDown();
     render::stop();
+    Tracker::dispatchAll();
+    http::shutDown();
     audio::shutDown();
     resources::unmount();
     prefs::close();

@@ -13,6 +13,9 @@ namespace {
 
 std::array<std::vector<std::function<void()>>, static_cast<int>(Stage::Output) + 1> systems;
 
+bool suspendWanted = false;
+bool suspended = false;
+
 void run(Stage stage) {
     for (const auto& system : systems[static_cast<int>(stage)]) guarded(system);
 }
@@ -42,6 +45,13 @@ void releaseEnded() {
     Lifecycle::releaseDestroyed();
 }
 
+void runSuspendedFrame() {
+    time::beginFrame(0);
+    for (const Stage stage : {Stage::Input, Stage::Layout, Stage::Draw, Stage::Overlay, Stage::Output})
+        run(stage);
+    releaseEnded();
+}
+
 template <class Visit>
 void tellEveryComponent(Visit visit) {
     for (const Handle<SceneObject> object : scene::allObjects()) {
@@ -56,6 +66,8 @@ void addSystem(Stage stage, std::function<void()> system) {
 }
 
 void runFrame(double seconds) {
+    if (suspended != suspendWanted) notifyPause(suspended = suspendWanted);
+    if (suspended) return runSuspendedFrame();
     time::beginFrame(seconds);
     scene::advanceLoad();
     run(Stage::Input);
@@ -68,6 +80,10 @@ void runFrame(double seconds) {
     RoutineState::resumeDue(true);
     Lifecycle::destroyDue();
     releaseEnded();
+}
+
+void setSuspended(bool wanted) {
+    suspendWanted = wanted;
 }
 
 void notifyPause(bool paused) {

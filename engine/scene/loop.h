@@ -23,6 +23,11 @@ void addSystem(Stage stage, std::function<void()> system);
 /// Runs one frame that stands for `seconds` of real time.
 void runFrame(double seconds);
 
+/// While suspended the game is as if in the background: time stands and no component is called, but fingers
+/// still reach widgets and the picture is still drawn. The game hears of it as a pause, at the start of the
+/// next frame.
+void setSuspended(bool suspended);
+
 void notifyPause(bool paused);
 void notifyFocus(bool focused);
 /// Sends onAppQuit, then destroys every object and forgets the systems.

@@ -1,0 +1,67 @@
+#include "app/desktop_controls.h"
+
+#include "engine/base/lists.h"
+#include "engine/input/input_feed.h"
+#include "engine/uikit/ui_query.h"
+#include "vehicles/motorcycle_controller.h"
+
+namespace adeda {
+namespace {
+
+using input::feed::PadAxis;
+
+constexpr int kFirstFinger = 100'000;  // clear of any real finger
+constexpr float kPushedAxis = 0.35f;
+
+struct Binding {
+    const char* control;
+    bool (*isWanted)();
+    /// A held key takes hold as soon as its control shows, as a resting thumb would not.
+    bool lasts;
+};
+
+bool held(char letter) {
+    return input::keyHeld(Key{letter});
+}
+
+// A motorbike reads no axes.
+float bikeAxis(const char* name) {
+    const Handle<Motorcycle_Controller> player = Motorcycle_Controller::playerCar();
+    return player && player->isBike ? input::rawAxis(name) : 0;
+}
+
+constexpr std::array<Binding, 8> kBindings{{
+    {"hud_left", [] { return bikeAxis("Horizontal") < -kPushedAxis; }, true},
+    {"hud_right", [] { return bikeAxis("Horizontal") > kPushedAxis; }, true},
+    {"hud_handbrake", [] { return bikeAxis("Jump") > 0; }, true},
+    {"hud_backward",
+     [] {
+         return held('s') || input::keyHeld(Key::Down) ||
+                input::feed::padAxisValue(PadAxis::LeftTrigger) > kPushedAxis;
+     },
+     true},
+    {"hud_nos", [] { return input::keyHeld(Key::LeftShift) || input::keyHeld(Key::RightShift); }, false},
+    {"hud_reset", [] { return held('r') || input::buttonHeld("joystick button 4"); }, false},
+    {"hud_camera", [] { return held('c') || input::buttonHeld("joystick button 10"); }, false},
+    {"hud_changecontrols", [] { return held('p') || input::buttonHeld("joystick button 6"); }, false},
+}};
+
+}  // namespace
+
+void DesktopControls::update() {
+    for (int i = 0; i < countOf(kBindings); ++i) {
+        const Binding& binding = kBindings[i];
+        const bool wanted = binding.isWanted();
+        const bool mayLand = wanted && (binding.lasts || !wasWanted_[i]);
+        wasWanted_[i] = wanted;
+
+        const auto control =
+            mayLand || (wanted && fingerIsDown_[i]) ? uikit::locate(binding.control) : std::nullopt;
+        const bool down = control && control->uncovered;
+        if (down && !fingerIsDown_[i]) input::feed::fingerDown(kFirstFinger + i, control->pixel);
+        if (!down && fingerIsDown_[i]) input::feed::fingerUp(kFirstFinger + i);
+        fingerIsDown_[i] = down;
+    }
+}
+
+}  // namespace adeda
