@@ -3,7 +3,6 @@
 #include "engine/base/lists.h"
 #include "engine/input/input_feed.h"
 #include "engine/uikit/ui_query.h"
-#include "vehicles/motorcycle_controller.h"
 
 namespace adeda {
 namespace {
@@ -16,7 +15,7 @@ constexpr float kPushedAxis = 0.35f;
 struct Binding {
     const char* control;
     bool (*isWanted)();
-    /// A held key takes hold as soon as its control shows, as a resting thumb would not.
+    /// A key that is already held takes hold when its control shows; the others must be pressed afresh.
     bool lasts;
 };
 
@@ -24,16 +23,7 @@ bool held(char letter) {
     return input::keyHeld(Key{letter});
 }
 
-// A motorbike reads no axes.
-float bikeAxis(const char* name) {
-    const Handle<Motorcycle_Controller> player = Motorcycle_Controller::playerCar();
-    return player && player->isBike ? input::rawAxis(name) : 0;
-}
-
-constexpr std::array<Binding, 8> kBindings{{
-    {"hud_left", [] { return bikeAxis("Horizontal") < -kPushedAxis; }, true},
-    {"hud_right", [] { return bikeAxis("Horizontal") > kPushedAxis; }, true},
-    {"hud_handbrake", [] { return bikeAxis("Jump") > 0; }, true},
+constexpr std::array<Binding, 5> kBindings{{
     {"hud_backward",
      [] {
          return held('s') || input::keyHeld(Key::Down) ||

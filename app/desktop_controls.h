@@ -5,7 +5,7 @@
 namespace adeda {
 
 /// Lets keys and gamepads work the touch HUD: each puts a finger on a named control, so the game knows
-/// nothing of a desktop. Steering a car and the handbrake need none of this: they are axes of the input
+/// nothing of a desktop. Steering and the handbrake need none of this: they are axes of the input
 /// layer.
 class DesktopControls {
 public:
@@ -13,8 +13,8 @@ public:
     void update();
 
 private:
-    std::array<bool, 8> fingerIsDown_{};
-    std::array<bool, 8> wasWanted_{};
+    std::array<bool, 5> fingerIsDown_{};
+    std::array<bool, 5> wasWanted_{};
 };
 
 }  // namespace adeda

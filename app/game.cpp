@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "engine/input/input.h"
-#include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 
 namespace adeda {
@@ -15,22 +13,12 @@ Runtime::Options completed(Runtime::Options options) {
     return options;
 }
 
-// The game takes tilt steering for granted.
-void chooseFirstSteering() {
-    if (input::hasAccelerometer() || prefs::has("usingAccelerometer")) return;
-    prefs::setInt("usingAccelerometer", 0);
-    prefs::save();
-}
-
 }  // namespace
 
 Game::Game(Runtime::Options options) : runtime_(completed(std::move(options))) {}
 
 void Game::runFrame(double seconds) {
-    if (!std::exchange(started_, true)) {
-        chooseFirstSteering();
-        scene::load(0);
-    }
+    if (!std::exchange(started_, true)) scene::load(0);
     controls_.update();
     runtime_.runFrame(seconds);
 }
