@@ -2,6 +2,7 @@
 
 #include "content/sound/sounds.h"
 #include "core/debug/clear_settings.h"
+#include "core/debug/debug_logger.h"
 #include "core/frame_ticker.h"
 #include "core/game_manager.h"
 #include "core/level_manager.h"
@@ -75,6 +76,7 @@ Handle<SceneObject> addManagers() {
     managers->add<ClearSettings>();
     addVoices(*managers);
     addMusic(*managers);
+    managers->addChild("Debug Console")->add<DebugLogger>()->Settings.StartHidden = true;
     return managers;
 }
 

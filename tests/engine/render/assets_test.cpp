@@ -1,0 +1,88 @@
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/quad_batch.h"
+#include "engine/render/texture.h"
+#include "tests/support/engine_test.h"
+
+namespace adeda {
+namespace {
+
+using RenderAssets = EngineTest;
+
+TEST_F(RenderAssets, AMeshNeverHoldsATriangleWithoutItsVertices) {
+    const Ref<Mesh> mesh = Mesh::quad();
+    mesh->setTriangles({0, 1, 4});
+    mesh->setTriangles({0, 1});
+    EXPECT_EQ(mesh->triangleCount(), 2);
+    mesh->setVertices({kZero, kUp});
+    EXPECT_EQ(mesh->triangleCount(), 0);
+    EXPECT_EQ(log::errorCount(), 3);
+}
+
+TEST_F(RenderAssets, RecalculatedNormalsFaceTheClockwiseSide) {
+    const Ref<Mesh> cube = Mesh::cube();
+    const std::vector<Vec3> authored = cube->normals();
+    cube->recalculateNormals();
+    EXPECT_EQ(cube->normals(), authored);
+}
+
+TEST_F(RenderAssets, ARenderersOwnMeshAndMaterialLeaveTheSharedOnesAlone) {
+    const Ref<Mesh> cube = Mesh::cube();
+    const Ref<Material> paint = Material::make("Glossy");
+    const Handle<MeshRenderer> renderer = spawn<MeshRenderer>();
+    renderer->sharedMesh = cube;
+    renderer->sharedMaterial = paint;
+    renderer->mesh()->clear();
+    renderer->material()->color = kBlack;
+
+    EXPECT_EQ(cube->triangleCount(), 12);
+    EXPECT_EQ(paint->color, kWhite);
+    EXPECT_EQ(renderer->material()->color, kBlack);
+    EXPECT_EQ(renderer->material()->shader().name(), "Glossy");
+}
+
+TEST_F(RenderAssets, PicturesSurviveTheirFilesTheRightWayUp) {
+    Texture picture(16, 32, Color32{0, 0, 255});
+    for (int i = 0; i < 16 * 16; ++i) picture.setPixel(i % 16, i / 16, {255, 0, 0});
+    const std::string png = picture.encodePng();
+
+    EXPECT_EQ(Texture::decode(png)->pixels(), picture.pixels());
+    EXPECT_GT(Texture::decode(picture.encodeJpeg())->pixel(8, 2).r, 240);
+    for (const std::string& bad : {std::string(), std::string("<html>"), png.substr(0, png.size() / 2)}) {
+        EXPECT_FALSE(Texture::decode(bad));
+    }
+}
+
+TEST_F(RenderAssets, CameraProjectionsUndoEachOther) {
+    const Handle<Camera> camera = spawn<Camera>();
+    camera->object().setPose({3, 4, 5}, fromEuler(20, 130, 0));
+    camera->viewport = {0.5f, 0, 0.5f, 1};
+    const Vec3 point = camera->object().pointToWorld({1, 2, 10});
+    for (const bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        const Vec3 onScreen = camera->worldToScreenPoint(point);
+        EXPECT_GT(onScreen.x, 960);
+        EXPECT_GT(onScreen.y, 360);
+        EXPECT_LT(distance(camera->screenToWorldPoint(onScreen), point), 1e-3f);
+        EXPECT_TRUE(camera->sees(Bounds::around(point, kOne)));
+        EXPECT_FALSE(camera->sees(Bounds::around(camera->object().pointToWorld({0, 0, -5}), kOne)));
+    }
+}
+
+TEST_F(RenderAssets, QuadsShareARunUnlessSomethingLiesBetweenThem) {
+    const Texture letters(1, 1);
+    const QuadStyle text{.texture = &letters, .distanceField = true};
+    QuadBatch batch;
+    for (const float x : {0.0f, 20.0f, 40.0f}) {
+        batch.addRect({x, 0, 10, 10}, kBlack);
+        batch.addRect({x, 0, 10, 10}, kWhite, text);
+    }
+    EXPECT_EQ(batch.runs().size(), 2u);
+    batch.addRect({5, 5, 10, 10}, kBlack);
+    EXPECT_EQ(batch.runs().size(), 3u);
+}
+
+}  // namespace
+}  // namespace adeda

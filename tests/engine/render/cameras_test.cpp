@@ -1,0 +1,125 @@
+#include "engine/render/quad_batch.h"
+#include "tests/support/drawing_test.h"
+
+namespace adeda {
+namespace {
+
+using Cameras = DrawingTest;
+
+TEST_F(Cameras, SeeFrontFacesInTheirPlacesAndTheNearestOnTop) {
+    const Ref<Texture> greenAtTheTop = makeAsset<Texture>(1, 8, kRed);
+    for (int y = 4; y < 8; ++y) greenAtTheTop->setPixel(0, y, kGreen);
+    place(Mesh::quad(), Material::make("Unlit", kWhite, greenAtTheTop), {2, 0, 5}, {2, 2, 2});
+    place(Mesh::quad(), flat(kBlue), {2, 0, 6}, {5, 5, 5});
+    place(Mesh::quad(), flat(kWhite), {-2, 1, 5})->object().setEulerAngles({0, 180, 0});
+    place(Mesh::quad(), flat(kWhite), {-2, -1, 5}, {-1, 1, 1});
+    for (const int quality : {0, 1, 2}) {
+        render::setQualityLevel(quality);
+        draw();
+        EXPECT_THAT(pixel(215, 92), Looks(kGreen));
+        EXPECT_THAT(pixel(215, 68), Looks(kRed));
+        EXPECT_THAT(seenAt({2, 2, 6}), Looks(kBlue));
+        EXPECT_THAT(seenAt({-2, 1, 5}), Looks(kBlack)) << "a back face";
+        EXPECT_THAT(seenAt({-2, -1, 5}), Looks(kWhite)) << "a mirrored front face";
+    }
+}
+
+TEST_F(Cameras, DrawByDepthEachItsOwnLayers) {
+    place(Mesh::quad(), flat(kRed), {0, 0, 2});
+    place(Mesh::quad(), flat(kGreen), {0, 0, 9})->object().setLayer(3);
+    camera->cullingMask = maskOf(0);
+    const Handle<Camera> second = spawn<Camera>();
+    second->cullingMask = maskOf(3);
+    second->clear = Camera::Clear::Depth;
+    second->depth = 1;
+    draw();
+    EXPECT_THAT(seenAt({0, 0, 2}), Looks(kGreen));
+    EXPECT_THAT(seenAt({0.4f, 0, 2}), Looks(kRed));
+
+    second->depth = -1;
+    draw();
+    EXPECT_THAT(seenAt({0, 0, 2}), Looks(kRed));
+
+    destroyNow(second);
+    camera->setEnabled(false);
+    draw();
+    EXPECT_THAT(pixel(kWidth / 2, kHeight / 2), Looks(kBlack));
+}
+
+TEST_F(Cameras, ATargetTextureCanBeShownClippedOnTheOverlay) {
+    camera->targetTexture = Texture::renderTarget(32, 32);
+    camera->orthographic = true;
+    camera->backgroundColor = kBlue;
+    place(Mesh::quad(), flat(kRed), {0, 2.5f, 400}, {10, 5, 1});
+    render::addPainter([this](QuadBatch& batch) {
+        batch.addRect({0, 0, 100, 100}, kWhite, {.texture = camera->targetTexture.get(), .clip = Rect{0, 0, 50, 100}});
+    });
+    draw();
+    EXPECT_THAT(pixel(25, 75), Looks(kRed));
+    EXPECT_THAT(pixel(25, 25), Looks(kBlue));
+    EXPECT_THAT(pixel(75, 25), Looks(kBlack));
+}
+
+TEST_F(Cameras, ADistanceFieldKeepsACrispEdgeWhenEnlarged) {
+    Texture ramp(2, 1, {Color32{255, 255, 255, 0}, Color32{}});
+    ramp.mipmaps = false;
+    ramp.wrap = Texture::Wrap::Clamp;
+    render::addPainter([&ramp](QuadBatch& batch) {
+        batch.addRect({0, 0, 200, 50}, kGreen, {.texture = &ramp, .distanceField = true});
+    });
+    draw();
+    EXPECT_THAT(pixel(97, 25), Looks(kBlack));
+    EXPECT_THAT(pixel(102, 25), Looks(kGreen));
+}
+
+TEST_F(Cameras, ThousandsOfRenderersMakeFewDrawCalls) {
+    const Ref<Material> paint = flat(kRed);
+    const Ref<Mesh> shared = Mesh::cube();
+    for (int i = 0; i < 1000; ++i) {
+        place(shared, paint, {-2, 0, 10});
+        place(Mesh::cube(), paint, {2, 0, 10});
+        place(shared, paint, {0, 0, -10});
+        place(shared, paint, {0, 0, 10})->drawDistance = 5;
+        place(shared, paint, {0, 0, 10})->hideWithin = 50;
+    }
+    render::setQualityLevel(1);
+    draw();
+    EXPECT_EQ(render::stats().drawCalls, 2);
+    EXPECT_EQ(render::stats().triangles, 2000 * 12);
+    EXPECT_THAT(seenAt({-2, 0, 10}), Looks(kRed));
+    EXPECT_THAT(seenAt({2, 0, 10}), Looks(kRed));
+    EXPECT_THAT(seenAt({0, 0, 10}), Looks(kBlack));
+}
+
+TEST_F(Cameras, EditsOfMeshesAndTexturesShowInTheNextFrame) {
+    const Ref<Mesh> quad = Mesh::quad();
+    const Ref<Texture> texture = makeAsset<Texture>(1, 1, kRed);
+    const Ref<Material> material = Material::make("Unlit", kWhite, texture);
+    // Copies of a mesh are drawn from the device's own store of it.
+    for (int copy = 0; copy < 3; ++copy) place(quad, material, {0, 0, 5});
+    draw();
+
+    std::vector<Vec3> moved = quad->vertices();
+    for (Vec3& vertex : moved) vertex.x += 2;
+    quad->setVertices(moved);
+    quad->recalculateBounds();
+    texture->setPixel(0, 0, kGreen);
+    draw();
+    EXPECT_THAT(seenAt({0, 0, 5}), Looks(kBlack));
+    EXPECT_THAT(seenAt({2, 0, 5}), Looks(kGreen));
+}
+
+struct SelfDestruct : Component, CameraListener {
+    void onBeforeRender(Camera&) override { destroyNow(object()); }
+};
+
+TEST_F(Cameras, AListenerMayDestroyItsCamera) {
+    place(Mesh::quad(), flat(kRed), {0, 0, 2});
+    camera->object().add<SelfDestruct>();
+    draw();
+    EXPECT_THAT(pixel(kWidth / 2, kHeight / 2), Looks(kBlack));
+    EXPECT_EQ(log::errorCount(), 0);
+}
+
+}  // namespace
+}  // namespace adeda

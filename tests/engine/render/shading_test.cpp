@@ -1,0 +1,147 @@
+#include "engine/base/random.h"
+#include "engine/render/lens_flare.h"
+#include "engine/render/light.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/planar_mirror.h"
+#include "engine/render/ribbons.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "tests/support/drawing_test.h"
+
+namespace adeda {
+namespace {
+
+using Shading = DrawingTest;
+
+TEST_F(Shading, ShadowsFallAwayFromTheSunNearAndFar) {
+    render::setFog(false);
+    camera->object().setPose({0, 20, 0}, fromEuler(28, 0, 0));
+    const Handle<Light> sun = spawn<Light>();
+    sun->object().setEulerAngles({45, 90, 0});
+    const Ref<Material> matte = Material::make("Diffuse");
+    place(Mesh::cube(), matte, {0, -0.5f, 0}, {900, 1, 900});
+    place(Mesh::cube(), matte, {0, 2, 30}, {4, 4, 4});
+    place(Mesh::cube(), matte, {0, 20, 150}, {20, 40, 60});
+    const auto isShaded = [this](Vec3 point) { return seenAt(point).r < 0.75f; };
+
+    draw();
+    EXPECT_TRUE(isShaded({4, 0, 30}));
+    EXPECT_TRUE(isShaded({30, 0, 150}));
+    for (const Vec3& open : {Vec3{-4, 0, 30}, Vec3{8, 0, 30}, Vec3{0, 4, 30}, Vec3{-30, 0, 150}}) {
+        EXPECT_FALSE(isShaded(open)) << open.x << " " << open.z;
+    }
+
+    render::setQualityLevel(1);
+    draw();
+    EXPECT_TRUE(isShaded({4, 0, 30}));
+    EXPECT_FALSE(isShaded({30, 0, 150}));
+
+    sun->shadows = Light::Shadows::None;
+    draw();
+    EXPECT_FALSE(isShaded({4, 0, 30}));
+}
+
+TEST_F(Shading, AtTheFarClipThingsHaveMeltedIntoTheSky) {
+    camera->clear = Camera::Clear::Sky;
+    camera->farClip = 228;
+    const Vec3 spot{0, 40, 225};
+    draw();
+    const Color sky = seenAt(spot);
+    place(Mesh::quad(), flat(kRed), spot, Vec3(20));
+    draw();
+    EXPECT_THAT(seenAt(spot), Looks(sky));
+
+    render::setFog(false);
+    draw();
+    EXPECT_THAT(seenAt(spot), Looks(kRed));
+}
+
+TEST_F(Shading, BlendedThingsGoFarToNear) {
+    place(Mesh::quad(), Material::make("Unlit/Transparent", kRed.withAlpha(0.5f)), {0, 0, 2});
+    place(Mesh::quad(), Material::make("Unlit/Transparent", kBlue), {0, 0, 3});
+    draw();
+    EXPECT_THAT(seenAt({0, 0, 2}), Looks(Color{0.5f, 0, 0.5f}));
+}
+
+TEST_F(Shading, EveryShaderDrawsSomething) {
+    spawn<Light>();
+    const Handle<MeshRenderer> cube = place(Mesh::cube(), nullptr, {0, 0, 3});
+    for (const char* shader : {"Glossy", "Glow", "Cutout", "Transparent", "Glass", "Water", "Mirror", "Decal",
+                               "Unlit/Additive", "Sky"}) {
+        cube->sharedMaterial = Material::make(shader, kWhite, makeAsset<Texture>(2, 2));
+        draw();
+        EXPECT_GT(seenAt({0, 0, 3}).g, 0.3f) << shader;
+    }
+}
+
+TEST_F(Shading, AMirrorShowsWhatIsAboveItAndNotWhatIsBelow) {
+    camera->object().setPosition({0, 1.5f, 0});
+    const Handle<MeshRenderer> floor = place(Mesh::cube(), Material::make("Mirror", kBlack), {0, 0, 6}, {20, 0.001f, 12});
+    const Handle<PlanarMirror> mirror = floor->object().add<PlanarMirror>();
+    place(Mesh::cube(), flat(kRed), {1, 1, 6});
+    place(Mesh::cube(), flat(kGreen), {0, -0.6f, 2}, {9, 1, 1});
+    draw();
+    EXPECT_THAT(seenAt({1, -1, 6}), Looks(kRed));
+    EXPECT_THAT(seenAt({-1, -1, 6}), Looks(kBlack));
+
+    mirror->reflecting = false;
+    draw();
+    EXPECT_THAT(seenAt({1, -1, 6}), Looks(kBlack));
+}
+
+TEST_F(Shading, SkinFollowsItsBoneEvenWhenItsObjectIsOutOfView) {
+    const Handle<SkinnedMeshRenderer> skin = spawn<SkinnedMeshRenderer>();
+    skin->object().setPosition({0, 0, -20});
+    skin->sharedMesh = Mesh::cube();
+    skin->sharedMaterial = flat(kGreen);
+    const Handle<SceneObject> bone = skin->object().addChild("bone", {0, 0.2f, 0});
+    skin->bind({bone});
+    bone->setPosition({2, 1, 6});
+    draw();
+    EXPECT_THAT(seenAt({2, 0.8f, 6}), Looks(kGreen));
+}
+
+TEST_F(Shading, ATrailReachesBackForItsTimeAndNotAcrossAJump) {
+    const Handle<TrailRenderer> trail = spawn<TrailRenderer>();
+    trail->sharedMaterial = Material::make("Unlit/Transparent", kRed);
+    trail->time = 0.5f;
+    for (int frame = 0; frame <= 60; ++frame) {
+        trail->object().setPosition({-4 + 8 * static_cast<float>(frame) / 60, 0, 6});
+        draw();
+    }
+    EXPECT_THAT(seenAt({0.3f, 0, 6}), Looks(kRed));
+    EXPECT_THAT(seenAt({-0.3f, 0, 6}), Looks(kBlack));
+
+    trail->object().setPosition({-50, 0, 6});
+    draw();
+    EXPECT_THAT(seenAt({0.3f, 0, 6}), Looks(kBlack));
+}
+
+TEST_F(Shading, ParticlesLiveAndDieWithoutTheGamesRandomNumbers) {
+    Random untouched = random::shared();
+    const Handle<ParticleSystem> smoke = spawn<ParticleSystem>();
+    smoke->object().setPosition({0, 0, 3});
+    smoke->sharedMaterial = Material::make("Unlit/Additive", kGreen);
+    smoke->lifetime = {0.5f, 0.5f};
+    smoke->spread = 0;
+    runFor(1);
+    draw();
+    EXPECT_NEAR(smoke->particleCount(), 10, 1);
+    EXPECT_THAT(seenAt({0, 0, 3}), Looks(kGreen));
+
+    smoke->emitting = false;
+    runFor(0.6);
+    EXPECT_EQ(smoke->particleCount(), 0);
+    EXPECT_EQ(random::shared().next(), untouched.next());
+}
+
+TEST_F(Shading, AFlareShinesUnlessSomethingIsInFront) {
+    spawn<LensFlare>()->object().setPosition({0, 0, 5});
+    draw();
+    EXPECT_GT(seenAt({0, 0, 5}).r, 0.8f);
+    place(Mesh::quad(), flat(kBlue), {0, 0, 3});
+    draw();
+    EXPECT_THAT(seenAt({0, 0, 5}), Looks(kBlue));
+}
+
+}  // namespace
+}  // namespace adeda

@@ -1,0 +1,93 @@
+#include "core/pool_manager.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/resources.h"
+#include "tests/support/engine_test.h"
+#include "vehicles/effects/puff.h"
+#include "vehicles/effects/skidmarks.h"
+
+namespace adeda {
+namespace {
+
+class SkidMarks : public EngineTest {
+protected:
+    /// One strip along +Z, a section to the metre.
+    const Mesh& lay(int sections) {
+        for (int i = 0; i < sections; ++i, ++laid) last = marks->AddSkidMark({0, 0, laid}, kUp, 3, 0.4f, last);
+        runFrames(1);
+        return *renderer->sharedMesh;
+    }
+
+    Handle<MeshRenderer> renderer = spawn<MeshRenderer>();
+    Handle<Skidmarks> marks = renderer->object().add<Skidmarks>();
+    int last = Skidmarks::kNewStrip;
+    int laid = 0;
+};
+
+TEST_F(SkidMarks, AStripShowsFromItsSecondSectionFacingUp) {
+    EXPECT_EQ(marks->AddSkidMark(kZero, kUp, -0.1f, 1, -1), -1);
+    Mesh mesh = lay(3);
+    EXPECT_EQ(last, 2);
+    EXPECT_EQ(mesh.bounds().min, Vec3(-0.2f, 0.02f, 1));
+    EXPECT_EQ(mesh.bounds().max, Vec3(0.2f, 0.02f, 2));
+    const auto corner = [&mesh](int index) { return mesh.vertices()[mesh.triangles()[index]]; };
+    EXPECT_GT(cross(corner(7) - corner(6), corner(8) - corner(6)).y, 0);
+}
+
+TEST_F(SkidMarks, TheOlderHalfOfTheRingFadesOut) {
+    const Mesh& mesh = lay(300);
+    std::map<int, int> alphaFrom;
+    for (int i = 0; i < mesh.vertexCount(); i += 4) alphaFrom[roundToInt(mesh.vertices()[i].z)] = mesh.colors()[i].a;
+    EXPECT_EQ(alphaFrom.begin()->first, 45);
+    EXPECT_EQ(alphaFrom[108], 128);
+    EXPECT_EQ(alphaFrom[172], 255);
+}
+
+class Puffs : public EngineTest {
+protected:
+    Puffs() {
+        original = resources::createTemplate("puff_source")->add<Puff>();
+        spawn<PoolManager>();
+    }
+    Handle<Puff> make() {
+        runFrames(1);
+        Puff::makePuff({1, 2, 3}, false);
+        return scene::findComponent<Puff>();
+    }
+
+    Handle<Puff> original;
+};
+
+TEST_F(Puffs, RiseRingAndGoBackToThePoolAfter69Frames) {
+    original->m_targetScale = 100;
+    original->m_rough = false;
+    const Handle<Puff> puff = make();
+    ASSERT_TRUE(puff);
+    EXPECT_EQ(puff->object().position(), Vec3(1, 2, 3));
+    EXPECT_FLOAT_EQ(puff->object().localScale().x, 0.01f);
+    runFrames(23);
+    EXPECT_NEAR(puff->object().localScale().x, 1, 1e-4f);
+    runFrames(5);
+    EXPECT_GT(puff->object().localScale().x, 1.1f) << "a smooth puff overshoots";
+    runFrames(41);
+    EXPECT_TRUE(puff);
+    runFrames(1);
+    EXPECT_FALSE(scene::findComponent<Puff>());
+}
+
+TEST_F(Puffs, OneThatDoesNotScaleLivesOutItsTime) {
+    original->m_doesScale = false;
+    original->m_puffTime = 2;
+    const Handle<Puff> puff = make();
+    runFor(1.9);
+    ASSERT_TRUE(puff);
+    EXPECT_FLOAT_EQ(puff->object().localScale().x, 0.01f);
+    runFor(0.2);
+    EXPECT_FALSE(scene::findComponent<Puff>());
+
+    Puff::makePuffWide(kZero, kUp);
+    EXPECT_FALSE(scene::findComponent<Puff>()) << "no such template";
+}
+
+}  // namespace
+}  // namespace adeda
