@@ -48,18 +48,19 @@ void addRoom(Handle<SceneObject> set) {
 
 void addFloor(Handle<SceneObject> set) {
     constexpr float kEdge = kTurntableRadius + 0.5f;
-    Shape floor = floorRing(0, kTurntableRadius, lerp(kSlate, kPowder, 0.55f), lerp(kSlate, kPowder, 0.15f));
-    floor += floorRing(kTurntableRadius, kEdge, kInk, kInk)
-                 .paintedWhere(
-                     [](Vec3 at, Vec3) {
-                         return floorToInt((std::atan2(at.x, at.z) / (2 * kPi) + 1) * kRoundSides) % 2 == 0;
-                     },
-                     kCream);
-    floor += floorRing(kEdge, kWorkshopReach * 1.1f, lerp(kNavy, kSlate, 0.6f), darker(kNavy, 0.3f));
+    Shape floor = floorRing(0, kTurntableRadius, lerp(kBlue, kPowder, 0.5f), lerp(kNavy, kBlue, 0.25f));
+    floor +=
+        floorRing(kTurntableRadius, kEdge, kInk, kInk)
+            .paintedWhere(
+                [](Vec3 at, Vec3) {
+                    return floorToInt((std::atan2(at.x, at.z) / (2 * kPi) + 1) * kRoundSides + 0.5f) % 2 == 0;
+                },
+                kCream);
+    floor += floorRing(kEdge, kWorkshopReach * 1.1f, lerp(kNavy, kSlate, 0.25f), darker(kNavy, 0.3f));
 
     const Ref<Material> polish = Material::make("Mirror");
     polish->name = "garage_floor";
-    polish->gloss = 0.4f;
+    polish->gloss = 0.34f;
     const Handle<SceneObject> object = addShape(set, "floor", floor, polish);
     object->get<MeshRenderer>()->castShadows = false;
     object->add<MirrorReflection>();
@@ -69,12 +70,14 @@ void addFloor(Handle<SceneObject> set) {
 }
 
 void addLighting(Handle<SceneObject> set) {
-    const Handle<SceneObject> lamp = set->addChild("lighting", kZero, fromEuler(58, kViewHeading + 35, 0));
+    const Handle<SceneObject> lamp = set->addChild("lighting", kZero, fromEuler(48, kViewHeading - 20, 0));
     lamp->add<Light>()->color = kSunlight;
     Air& air = lamp->add<Atmosphere>()->air;
     air.zenith = kPowder;
     air.lowSky = kSky;
     air.horizon = kNavy;
+    air.skyLight = {0.74f, 0.75f, 0.86f};
+    air.groundLight = {0.7f, 0.64f, 0.7f};
 }
 
 void addCamera(Handle<SceneObject> set) {

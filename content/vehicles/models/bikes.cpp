@@ -281,7 +281,7 @@ VehicleModel policeBikeModel() {
     bike.addBreakable("pannier_left", pannier.mirrored());
     bike.addGlass(windscreen({0, 1.08f, 0.68f}, 0.25f, 0.4f, 0.35f));
     bike.headLamp({0, 0.95f, 0.8f}, 0.09f);
-    bike.beacons({0.27f, 0.92f, 0.74f}, 0.055f);
+    bike.beacons({0.25f, 0.94f, 0.7f}, 0.055f);
     bike.beacons({0.13f, 1.07f, -0.86f}, 0.055f);
     bike.tailLamp({0, 0.66f, -1.08f});
     bike.exhausts({{0.17f, 0.4f, 0.2f}, {0.2f, 0.27f, 0}, {0.22f, 0.32f, -1.1f}}, 0.045f);
@@ -322,7 +322,8 @@ VehicleModel chopperModel() {
     bike.addBreakable("backrest",
                       tube(sissyBar, 0.016f, 5).smooth(80).painted(kChrome) +
                           capsule(0.09f, 0.5f).turned(0, 0, 90).at(0, 0.84f, -0.94f).painted(kTeal).dull());
-    bike.headLamp({0, 0.95f, 0.56f}, 0.09f);
+    bike.headLamp({0, 0.97f, 0.52f}, 0.09f);
+    bike.add(rod({0, 0.98f, 0.3f}, {0, 0.97f, 0.46f}, 0.02f, 4).painted(kChrome));
     bike.tailLamp({0, 0.62f, -1.27f});
     bike.exhausts(
         {{0.14f, 0.55f, 0.02f}, {0.24f, 0.34f, -0.1f}, {0.26f, 0.34f, -0.85f}, {0.28f, 0.56f, -1.3f}}, 0.04f);

@@ -185,7 +185,7 @@ void Coachwork::hollow(const Outline& xz, float floor, float rim, Color lining) 
 
 void Coachwork::glaze(const Shape& panes) {
     if (use_ == Use::player) {
-        glass_ += panes.graded(kDarkGlass.withAlpha(0.55f), kSky.withAlpha(0.5f));
+        glass_ += panes.graded(kDarkGlass.withAlpha(0.5f), kGlass.withAlpha(0.35f));
     } else {
         trim_ += panes.graded(kDarkGlass, kGlass);
     }
@@ -202,20 +202,21 @@ void Coachwork::mirrors(const CabinLevel& sill) {
 
 void Coachwork::furnish(const CabinLevel& sill, Vec3 head, Color upholstery) {
     const float rear = std::max(head.z - 0.42f, sill.rear + 0.05f);
-    hollow(rectangle({0, (sill.front + rear) / 2}, {2 * sill.halfWidth - 0.05f, sill.front - rear}),
-           sill.y - 0.5f, sill.y - 0.03f, upholstery.withAlpha(0));
+    const float front = sill.front - 0.1f;
+    hollow(rectangle({0, (front + rear) / 2}, {2 * sill.halfWidth - 0.05f, front - rear}), sill.y - 0.5f,
+           sill.y - 0.03f, upholstery.withAlpha(0));
     trim_ += seat(head, upholstery).paired() + driver(head, plan_.paint);
     fitDashboard(sill, head);
 }
 
 void Coachwork::fitDashboard(const CabinLevel& sill, Vec3 head) {
-    const float face = head.z + 0.74f, top = head.y - 0.23f, end = std::max(sill.front + 0.02f, face + 0.1f);
+    const float face = head.z + 0.74f, top = head.y - 0.23f, end = std::max(sill.front - 0.09f, face + 0.08f);
     const Outline section{{face, top - 0.3f},
                           {face, top - 0.03f},
                           {face + 0.05f, top},
                           {end, sill.y + 0.04f},
                           {end, top - 0.3f}};
-    const Shape board = profile(section, 2 * sill.halfWidth - 0.04f).painted(kCabinLining);
+    const Shape board = profile(section, 2 * sill.halfWidth - 0.07f).painted(kCabinLining);
     trim_ += board +
              board.decal(rectangle({0, top - 0.075f}, {3, 0.09f}), Side::back, 0.002f).painted(plan_.paint);
 
