@@ -11,8 +11,9 @@ constexpr float kEngineLoopSeconds = 2;
 
 struct PistonEngine {
     Sound sound;
-    int cyclesPerSecond;        ///< of all cylinders, at pitch 1
-    std::vector<Vec2> firings;  ///< place in the cycle and strength: unevenness is what makes an engine burble
+    int cyclesPerSecond;  ///< of all cylinders, at pitch 1
+    std::vector<Vec2>
+        firings;  ///< place in the cycle and strength: unevenness is what makes an engine burble
     float exhaustHertz;
     float raspHertz;
     float rasp;
@@ -21,7 +22,8 @@ struct PistonEngine {
 
 std::vector<Vec2> evenly(std::initializer_list<float> strengths) {
     std::vector<Vec2> firings;
-    for (const float strength : strengths) firings.emplace_back(static_cast<float>(firings.size()) / strengths.size(), strength);
+    for (const float strength : strengths)
+        firings.emplace_back(static_cast<float>(firings.size()) / strengths.size(), strength);
     return firings;
 }
 
@@ -32,14 +34,17 @@ Wave run(const PistonEngine& engine) {
                        sine(0.08f, engine.exhaustHertz * 2.7f).decaying(0.006f) * 0.6;
     Wave loop(kEngineLoopSeconds);
     for (int cycle = 0; cycle < engine.cyclesPerSecond * static_cast<int>(kEngineLoopSeconds); ++cycle) {
-        for (const Vec2 firing : engine.firings) {
-            const float at = (static_cast<float>(cycle) + firing.x + dice.range(0.0f, 0.006f)) / engine.cyclesPerSecond;
-            const Wave puff = noise(0.04f, dice.range(1, 1000)).bandPassed(engine.raspHertz, 1.2f).decaying(0.007f);
+        for (const Vec2& firing : engine.firings) {
+            const float at =
+                (static_cast<float>(cycle) + firing.x + dice.range(0.0f, 0.006f)) / engine.cyclesPerSecond;
+            const Wave puff =
+                noise(0.04f, dice.range(1, 1000)).bandPassed(engine.raspHertz, 1.2f).decaying(0.007f);
             loop.addWrapped(thump + puff * engine.rasp, at, firing.y * dice.range(0.88f, 1.0f));
         }
     }
     // Filters need a run-up: treat two turns of the loop and keep the second.
-    Wave twice = (loop + loop.delayed(kEngineLoopSeconds)).highPassed(30).driven(engine.drive).lowPassed(2600);
+    Wave twice =
+        (loop + loop.delayed(kEngineLoopSeconds)).highPassed(30).driven(engine.drive).lowPassed(2600);
     twice.samples.erase(twice.samples.begin(), twice.samples.begin() + countOf(loop.samples));
     return twice;
 }
@@ -52,7 +57,8 @@ Wave turbine() {
 Wave skid() {
     Wave squeal = noise(1.8f, 2).bandPassed(2400, 0.8f) * 0.12;
     for (const float hertz : {880.0f, 1130.0f, 1790.0f}) {
-        squeal = squeal + noise(1.8f, roundToInt(hertz)).bandPassed(wobble(hertz, 0.025f, hertz / 140), 45) * (1500 / hertz);
+        squeal = squeal + noise(1.8f, roundToInt(hertz)).bandPassed(wobble(hertz, 0.025f, hertz / 140), 45) *
+                              (1500 / hertz);
     }
     return squeal.looped(0.3f);
 }

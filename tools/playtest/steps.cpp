@@ -16,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "missions/mission_handler.h"
 #include "missions/mission_manager.h"
+#include "tools/playtest/bot.h"
 #include "tools/playtest/monkey.h"
 #include "tools/playtest/session.h"
 #include "tools/playtest/state.h"
@@ -116,6 +117,14 @@ Step tilt(const Arguments& arguments) {
     return [g = arguments.vector(0)](Session&) { input::feed::acceleration(g); };
 }
 
+Step bot(const Arguments& arguments) {
+    arguments.expectCount(1);
+    return [on = arguments.either("on", "off")](Session& session) {
+        session.driver = {};
+        if (on) session.driver = [driver = std::make_shared<Bot>()] { driver->drive(); };
+    };
+}
+
 Step place(const Arguments& arguments) {
     if (arguments.count() == 4) {
         return [at = arguments.vector(0), yaw = arguments.number(3)](Session& session) {
@@ -198,6 +207,7 @@ const std::map<std::string, Step (*)(const Arguments&)> kSteps{
     {"pad", pad},
     {"stick", stick},
     {"tilt", tilt},
+    {"bot", bot},
     {"place", place},
     {"mission", mission},
     {"monkey", monkey},
