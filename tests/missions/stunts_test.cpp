@@ -13,8 +13,8 @@ class Stunts : public EngineTest {
 protected:
     Stunts() {
         for (const float y : {0, -40, -80}) {
-            records->outputLabels.push_back(scene::create("label", {0, y, 0})->add<Label>());
-            records->outputLabels.back()->anchored = false;
+            records->outputLabels.push_back(
+                scene::create("label", {0, y, 0})->add<Label>([](Label& label) { label.anchored = false; }));
         }
         runFrames(1);
     }

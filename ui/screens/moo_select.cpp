@@ -129,6 +129,7 @@ Routine Moo_Select::handOverNewVehicle() {
     co_await waitFrame();
     if (const auto player = Motorcycle_Controller::playerCar()) player->sendToCamera(true);
     CamSmoothFollow::rigidBodyOverride = nullptr;
+    if (CamSmoothFollow::self) CamSmoothFollow::self->snapBehindTarget();
 }
 
 void Moo_Select::startRace(Handle<RaceHandler> inHandler) {

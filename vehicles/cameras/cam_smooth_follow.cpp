@@ -103,6 +103,7 @@ void CamSmoothFollow::doIntro(Handle<SceneObject> posObject, Handle<SceneObject>
 }
 
 void CamSmoothFollow::snapBehindTarget() {
+    if (!_target) return;
     updateDistances();
     const Vec3 target = _target->position();
     const Vec3 place = target - _target->forward() * (distance * kSnapDistance) + kUp * m_camChaseHeight;

@@ -44,6 +44,8 @@ public:
     void checkForNewTarget();
     Handle<SceneObject> target() const { return _target; }
     void setTarget(Handle<SceneObject> target);
+    /// Jumps to the target. After a hand-over the camera would otherwise fly there.
+    void snapBehindTarget();
 
     // Following
 
@@ -82,7 +84,6 @@ private:
     void updateSidewaysOffset();
     Vec3 chaseOffset(const Motorcycle_Controller& player, const SceneObject& chased);
     float updateRoll();
-    void snapBehindTarget();
     void updateFOV(const Motorcycle_Controller& player);
     void followDrag();
 
