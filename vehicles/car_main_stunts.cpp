@@ -42,15 +42,16 @@ int halfWayOver(int state) {
 
 struct CarMain::StuntFrame {
     float moved = 0;       ///< m over the ground since the last look
-    bool restore = false;  ///< the player has pressed reset, which must not score
+    bool restore = false;  ///< the car was reset or moved, which must not score
 };
 
 CarMain::StuntFrame CarMain::beginStuntFrame() {
     const Vec3 position = object().position();
     const float moved = gotLastPosition ? length(flattened(position - lastCarPosition)) : 0;
+    const bool teleported = gotLastPosition && SimpleBonusHandler::isTeleport(lastCarPosition, position);
     lastCarPosition = position;
     gotLastPosition = true;
-    return {moved, std::exchange(mobileHUD_handler::pendingRestore, false)};
+    return {moved, std::exchange(mobileHUD_handler::pendingRestore, false) || teleported};
 }
 
 bool CarMain::isJumping(const StuntFrame& frame) const {
@@ -60,7 +61,8 @@ bool CarMain::isJumping(const StuntFrame& frame) const {
 // Combos
 
 void CarMain::createBonusText(const std::string& stuntName, float stuntTime) {
-    if (combosEnabled && Combo_Handler::Instance) Combo_Handler::Instance->stuntRegister(stuntName, stuntTime);
+    if (combosEnabled && Combo_Handler::Instance)
+        Combo_Handler::Instance->stuntRegister(stuntName, stuntTime);
 }
 
 void CarMain::checkCombos() {

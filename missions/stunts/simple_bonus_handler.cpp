@@ -31,6 +31,7 @@ constexpr Captions kCaptions[] = {
     {"Most Flips: ", "Roll: x", "Flip: x"},
 };
 
+constexpr float kFastestFlight = 200;  // m/s
 constexpr float kFlipHoldFactor = 1.4f;
 constexpr float kIntroHoldFactor = 2;
 constexpr double kIntroDelay = 2;  // s, like the next three
@@ -94,6 +95,10 @@ void SimpleBonusHandler::showRecordsOnce() {
 
 void SimpleBonusHandler::justText(std::string_view inVal) {
     if (Instance) Instance->registerJump(kJumpLabel, 0, false, inVal);
+}
+
+bool SimpleBonusHandler::isTeleport(Vec3 from, Vec3 to) {
+    return distance(from, to) > kFastestFlight * (time::delta() + time::kPhysicsStep);
 }
 
 void SimpleBonusHandler::registerJump(int labelID, float inValue, bool doingIntro,

@@ -49,6 +49,9 @@ public:
     void finishedJump(int labelID);
     /// A one-off banner in the jump label.
     static void justText(std::string_view inVal);
+    /// No vehicle gets this far in one frame by itself: it was put on a grid, rescued or sent through a
+    /// portal.
+    static bool isTeleport(Vec3 from, Vec3 to);
     Vec3 positionForLabel(int inLabel) const;
 
     void doSlideIn(StatLabel& label) const;

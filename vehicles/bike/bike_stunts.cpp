@@ -40,8 +40,9 @@ void BikeControl::checkStunts() {
     if (!simpleStunts || carResetCooldown > 0 || !SimpleBonusHandler::Instance || !myController) return;
     if (!std::exchange(gotLastPosition, true)) lastCarPosition = object().position();
 
-    // A reset from the HUD counts as a landing.
-    const bool restored = std::exchange(mobileHUD_handler::pendingRestore, false);
+    // A reset from the HUD counts as a landing, and so does being moved.
+    const bool restored = std::exchange(mobileHUD_handler::pendingRestore, false) ||
+                          SimpleBonusHandler::isTeleport(lastCarPosition, object().position());
     const bool flying = !restored && !myController->isGrounded();
     trackLongJump(flying);
     flying ? trackBigAir() : land();
