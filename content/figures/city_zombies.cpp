@@ -6,6 +6,7 @@
 #include "content/figures/figures.h"
 #include "engine/base/random.h"
 #include "engine/scene/scene.h"
+#include "world/grid_culling.h"
 
 namespace adeda::content {
 namespace {
@@ -31,6 +32,16 @@ bool isClearOfCourses(const CityPlan& plan, Vec3 point) {
     });
 }
 
+// At the edge of its grid cell, a zombie would stand and flail for ever.
+Vec3 awayFromCellEdges(Vec3 point) {
+    constexpr float kCell = GridCulling::xWidth / GridCulling::xGridSegs, kMargin = 3;
+    for (float* along : {&point.x, &point.z}) {
+        const float within = repeat(*along, kCell);
+        *along += clamp(within, kMargin, kCell - kMargin) - within;
+    }
+    return point;
+}
+
 // In the site's front half, which is free of parked cars and porches.
 Vec3 somewhereOn(const Footprint& area, Random& random) {
     const float across = random.range(-0.45f, 0.45f);
@@ -46,7 +57,7 @@ void addCityZombies(const CityPlan& plan) {
         const std::vector<Site> sites = plan.sitesOf(haunt.kind);
         for (std::size_t site = 0; site < sites.size(); site += haunt.everyNth) {
             for (int i = 0; i < haunt.packSize; ++i) {
-                const Vec3 place = somewhereOn(sites[site].area, random);
+                const Vec3 place = awayFromCellEdges(somewhereOn(sites[site].area, random));
                 if (!isClearOfCourses(plan, place)) continue;
                 addZombie(horde, fmt::format("zombie_{}", horde->childCount()), place + kUp * 0.2f,
                           random.range(0.f, 360.f));

@@ -18,6 +18,8 @@ Handle<SceneObject> addRider(Handle<SceneObject> bike, Handle<SceneObject> handl
 // `saveTemplate(addZombie(nullptr, "package_1_new"))`.
 Handle<SceneObject> addZombie(Handle<SceneObject> parent, const std::string& name, Vec3 position = kZero,
                               float yaw = 0);
+// The same for an empty object that is already there.
+void turnIntoZombie(Handle<SceneObject> object);
 
 // Gives `giver` the mission giver's body: bones, a skinned renderer on a child, and an Animation with
 // her five clips. She stands on the object's origin and is 1.75 m tall.

@@ -119,13 +119,18 @@ void addBody(SceneObject& zombie) {
 }  // namespace
 
 Handle<SceneObject> addZombie(Handle<SceneObject> parent, const std::string& name, Vec3 position, float yaw) {
+    const Quat facing = fromEuler(0, yaw, 0);
+    const Handle<SceneObject> zombie =
+        parent ? parent->addChild(name, position, facing) : scene::create(name, position, facing);
+    turnIntoZombie(zombie);
+    return zombie;
+}
+
+void turnIntoZombie(Handle<SceneObject> object) {
     static const Ref<Mesh> mesh = zombieMesh();
     static const std::vector<Ref<Material>> wardrobe = skins();
     static const std::vector<Ref<AnimationClip>> clips = zombieClips();
 
-    const Quat facing = fromEuler(0, yaw, 0);
-    const Handle<SceneObject> object =
-        parent ? parent->addChild(name, position, facing) : scene::create(name, position, facing);
     object->setLayer(layers::kProps);
     addFigure(object, mesh, wardrobe.front()).strike(zombieSlouch());
     addBody(*object);
@@ -145,7 +150,6 @@ Handle<SceneObject> addZombie(Handle<SceneObject> parent, const std::string& nam
         zombie.wheel_forwards =
             addProbe(*object, "wheel_forwards", {0, 0.55f, 0}, 0.85f, fromToRotation(-kUp, kForward));
     });
-    return object;
 }
 
 }  // namespace adeda::content

@@ -19,9 +19,9 @@ using namespace palette;
 namespace {
 
 constexpr Vec3 kSite{-900, 100, -900};
-// The garage screen starts its orbit looking this way, so the sign goes there.
-constexpr float kViewHeading = 53;
-constexpr float kVehicleHeading = kViewHeading + 180 + 38;  // three-quarters on
+constexpr float kViewHeading = 53;                          // where the garage screen's orbit comes to rest
+constexpr float kSignHeading = kViewHeading + 17;           // to the right of the screen's title
+constexpr float kVehicleHeading = kViewHeading + 180 + 46;  // three-quarters on
 constexpr float kTurntableRadius = 3.4f;
 constexpr int kRoundSides = 48;
 
@@ -34,7 +34,7 @@ Shape floorRing(float inner, float outer, Color innerColor, Color outerColor) {
 
 void addRoom(Handle<SceneObject> set) {
     const Decor decor = workshopDecor();
-    const Quat facing = fromEuler(0, kViewHeading, 0);
+    const Quat facing = fromEuler(0, kSignHeading, 0);
     const Shape halo =
         floorRing(kTurntableRadius, kTurntableRadius + 0.08f, kYellow, kOrange).at(0, 0.005f, 0);
     // The light stands for lamps under the roof, so the room must not shade itself.

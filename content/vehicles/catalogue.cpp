@@ -3,6 +3,7 @@
 
 #include "content/recipe.h"
 #include "content/vehicles/rig.h"
+#include "vehicles/bike/bike_control.h"
 #include "vehicles/car_main.h"
 #include "vehicles/motorcycle_controller.h"
 
@@ -86,6 +87,8 @@ void saveVehicle(const char* name, const Entry& entry) {
     hub._garageSliderAccel = barFor(&Handling::power, entry.handling);
     hub._garageSliderTraction = barFor(&Handling::cornering, entry.handling);
     if (entry.flies) giveWings(hub);
+    // The chopper's rider sits too easy to stay on in a crash.
+    if (entry.model == chopperModel) vehicle->get<BikeControl>()->FallOnCrash = true;
     if (const Handle<CarMain> input = vehicle->get<CarMain>()) {
         input->simpleStunts = entry.stunts == Stunts::Records;
         input->combosEnabled = entry.stunts == Stunts::Combos;

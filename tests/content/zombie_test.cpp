@@ -1,8 +1,11 @@
 #include "content/figures/figures.h"
+#include "core/pool_manager.h"
 #include "engine/animation/animation.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/resources.h"
+#include "missions/collecty_coin.h"
 #include "tests/support/engine_test.h"
 #include "vehicles/motorcycle_controller.h"
 #include "world/zombies/c_zombie.h"
@@ -96,16 +99,34 @@ TEST_F(ZombieTest, FlinchesAtANudgeAndThenCarriesOn) {
     EXPECT_EQ(clip(), before);
 }
 
-TEST_F(ZombieTest, AFreshCarrierIsKnockedOutWhereItStandsAndInItsOwnSkin) {
-    zombie->myGroup = 3;
-    zombie->setKnockout(false);
-    zombie->setKnockout(true);
-    runFor(2);
-    EXPECT_LT(length(travelled()), 0.05f);
-    EXPECT_LT(zombie->object().findDescendant("head")->position().y, 0.5f);
-    EXPECT_EQ(zombie->object().localScale(), Vec3(1.8f));
-    EXPECT_EQ(zombie->object().getInChildren<SkinnedMeshRenderer>()->sharedMaterial, zombie->materialList[4]);
-    EXPECT_FALSE(zombie->object().getInChildren<Collider>());
+TEST_F(ZombieTest, AHardHitCollectsThePackageAndLeavesItsCarrierLyingThere) {
+    destroyNow(zombie->object());
+    spawn<PoolManager>();
+    turnIntoZombie(resources::createTemplate("package_3_new"));
+    const Handle<CollectyCoin> package = scene::create("package", kHome)->add<CollectyCoin>();
+    package->myGroup = 3;
+    package->spawnZombie = true;
+    runFrames(2);
+    zombie = package->myZombie;
+    zombie->object().add<Ticker>();
+    lookFrom({0, 0, 8});
+    runFor(5);
+    const Vec3 hitAt = zombie->object().position();
+    ASSERT_GT(travelled().z, 6);
+
+    car->setPosition(hitAt + Vec3(3, 1, 0));
+    car->add<BoxCollider>();
+    car->add<Rigidbody>()->setVelocity({-10, 0, 0});
+    runFor(2.5);
+    EXPECT_TRUE(package->alreadyCollected);
+    const SceneObject& fallen = package->myZombie->object();
+    EXPECT_FALSE(zombie) << "the old carrier is retired";
+    EXPECT_LT(distance(fallen.position(), hitAt), 0.1f);
+    EXPECT_LT(fallen.findDescendant("head")->position().y, 0.5f);
+    EXPECT_EQ(fallen.localScale(), Vec3(1.8f));
+    EXPECT_EQ(fallen.getInChildren<SkinnedMeshRenderer>()->sharedMaterial,
+              package->myZombie->materialList[4]);
+    EXPECT_FALSE(fallen.getInChildren<Collider>());
 }
 
 }  // namespace

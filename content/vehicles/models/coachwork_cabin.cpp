@@ -60,12 +60,13 @@ Shape driver(Vec3 head, Color livery) {
                    helmet.decal(rectangle({0, -0.03f}, {0.07f, 0.26f}), Side::top).painted(livery);
     const Color suit = kNavy.withAlpha(0);
     figure += bevelBox(0.36f, 0.46f, 0.22f, 0.07f).tapered(1.2f, 1).at(0, -0.38f, -0.05f).painted(suit);
-    const Vec3 hand = kWheelFromHead + Vec3(kWheelRadius, -0.02f, -0.03f);
-    figure += tube({{0.2f, -0.24f, -0.03f}, {0.26f, -0.42f, 0.22f}, hand}, 0.045f, 5)
-                  .smooth(80)
-                  .painted(suit)
-                  .paired();
-    figure += sphere(0.05f, 5).smooth(80).at(hand).painted(kWhite).dull().paired();
+    const Vec3 hand = kWheelFromHead + Vec3(kWheelRadius, -0.02f, -0.015f);
+    figure +=
+        tube({{0.2f, -0.24f, -0.03f}, {0.27f, -0.42f, 0.22f}, hand + Vec3(0.01f, -0.02f, -0.03f)}, 0.036f, 5)
+            .smooth(80)
+            .painted(suit)
+            .paired();
+    figure += sphere(0.048f, 8).at(hand).painted(kWhite).dull().paired();
     return figure.at(head);
 }
 
@@ -192,7 +193,7 @@ void Coachwork::glaze(const Shape& panes) {
 }
 
 void Coachwork::mirrors(const CabinLevel& sill) {
-    const Vec3 root(sill.halfWidth, sill.y, sill.front - 0.2f), head = root + Vec3(0.2f, 0.07f, 0);
+    const Vec3 root(sill.halfWidth, sill.y - 0.02f, sill.front - 0.2f), head = root + Vec3(0.16f, 0.06f, 0);
     const Shape housing =
         use_ == Use::background ? box(0.2f, 0.12f, 0.08f) : bevelBox(0.2f, 0.13f, 0.1f, 0.03f).smooth();
     trim_ += (rod(root, head, 0.02f, 3).painted(kTrim) + housing.at(head).painted(plan_.paint) +
