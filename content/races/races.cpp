@@ -88,9 +88,11 @@ void addGrid(RaceHandler& race, const Track& track) {
 }
 
 void addShots(RaceHandler& race, const Track& track) {
-    const Vec3 eye = track.at(20).beside(-6) + kUp * 3.0f;
+    // From behind the grid: the camera glides from here to the player, and from ahead would pass through the
+    // car.
+    const Vec3 eye = track.at(-48).beside(4) + kUp * 6.0f;
     race.introPostarget =
-        race.object().addChild("intro_shot", eye, lookRotation(track.at(-12).position + kUp * 4.5f - eye));
+        race.object().addChild("intro_shot", eye, lookRotation(track.at(-10).position + kUp * 3.0f - eye));
     // The preview camera starts 10 m above its target. From here it flies in under the gantry.
     const Pose approach = track.at(-45);
     race.previewPosTarget =
