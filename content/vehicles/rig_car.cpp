@@ -64,7 +64,7 @@ void setEngineAndSteering(const Rigging& rig, CarController& car) {
     if (rig.driver != Driver::Traffic) return;
     // Traffic steers by a fraction of a turn, brakes with a touch, and is in no hurry.
     car.steerLimitRatio = 0.1f;
-    car.fullBrakeInput = 0.3f;
+    car.fullBrakeInput = 0.05f;
     car.launchAcceleration = 4;
     car.maxReverseSpeed = 6;
 }

@@ -80,6 +80,10 @@ void AIHandler::replan(reasonType reason) {
         StoredDestination = AfterDestination = overrideTarget->object().position();
         forceRepath(reason);
     } else {
+        // A car starts on its first waypoint. Steering for that, it would swerve across the road.
+        const Vec3 wanted = SimpleTrafficSpawner::posForWaypoint(currentGroup, currentWaypoint);
+        const bool standsOnIt = distance(wanted, object().position()) < 1;
+        if (standsOnIt && reason != Reason::nearCorner) ++currentWaypoint;
         StoredDestination = SimpleTrafficSpawner::posForWaypoint(currentGroup, currentWaypoint);
         AfterDestination = SimpleTrafficSpawner::posForWaypoint(currentGroup, currentWaypoint + 1);
         NavAgent->resetPath();

@@ -17,7 +17,7 @@ protected:
         const Handle<CarMain> input = car->object().add<CarMain>();
         input->dashTarget = input->followTarget = car->object().addChild("dash", kSeat);
         car->regularChaseDistance = 5;
-        loop::addSystem(loop::Stage::Overlay,
+        loop::addSystem(loop::Stage::Draw,
                         [this] { drawnCar = camera->pointToLocal(car->object().position()); });
         runFrames(1);
         car->sendToCamera(true);

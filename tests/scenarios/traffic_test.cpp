@@ -1,0 +1,141 @@
+#include <map>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/lists.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene.h"
+#include "races/navigation/ai_handler.h"
+#include "tools/playtest/session.h"
+#include "vehicles/cameras/cam_smooth_follow.h"
+#include "vehicles/motorcycle_controller.h"
+#include "world/traffic/c_vehicle.h"
+#include "world/traffic/simple_traffic_spawner.h"
+
+namespace adeda {
+namespace {
+
+Vec3 alongLoop(int group, float points) {
+    const int whole = floorToInt(points);
+    return lerp(SimpleTrafficSpawner::posForWaypoint(group, whole),
+                SimpleTrafficSpawner::posForWaypoint(group, whole + 1), points - static_cast<float>(whole));
+}
+
+float distanceFromLoop(int group, Vec3 position) {
+    float nearest = INFINITY;
+    for (int i = 0; i < SimpleTrafficSpawner::loopMax[group]; ++i) {
+        const Vec3 from = SimpleTrafficSpawner::posForWaypoint(group, i);
+        const Vec3 leg = SimpleTrafficSpawner::posForWaypoint(group, i + 1) - from;
+        nearest = std::min(nearest, distance(position, from + leg * clamp01(dot(position - from, leg) /
+                                                                            lengthSquared(leg))));
+    }
+    return nearest;
+}
+
+class Traffic : public testing::Test {
+protected:
+    Traffic() {
+        session.play("tap btn_yes\ntap btn_gotoRaces\ntap btn_notutorial\ntap btn_freeplay\nwait 1.5");
+        vehicles = scene::findComponents<CVehicle>(Inactive::Include);
+    }
+
+    static Motorcycle_Controller& player() { return *Motorcycle_Controller::playerCar(); }
+
+    /// Carries the player along a loop, just over the roofs, while keeping an eye on the traffic.
+    void tour(int group, float speed, float seconds) {
+        constexpr float kPointSpacing = 10;
+        for (float time = 0; time < seconds; time += 1.0f / 60) {
+            const float points = time * speed / kPointSpacing;
+            const Vec3 heading = alongLoop(group, points + 1) - alongLoop(group, points);
+            const Vec3 place = alongLoop(group, points + 0.5f) + kUp * 3.0f;
+            player().object().setPose(place, lookRotation(heading));
+            player().body->setVelocity(normalized(heading) * speed);
+            session.frame();
+            if (time > 1) watch();
+        }
+    }
+
+    void watch() {
+        for (const Handle<CVehicle> vehicle : vehicles) {
+            Record& record = records[vehicle->name()];
+            const bool wasShown = std::exchange(record.shown, vehicle->currentlyEnabled());
+            const bool watched = std::exchange(record.lastLook, time::frameCount()) == time::frameCount() - 1;
+            if (!record.shown || vehicle->parked) {
+                record.standing = 0;
+                continue;
+            }
+            const Vec3 position = vehicle->object().position();
+            const float gap = distance(position, CamSmoothFollow::self->object().position());
+            if (!wasShown && watched) nearestAppearance = std::min(nearestAppearance, gap);
+            if (gap < 30) met.insert(vehicle->name());
+            furthestOffLane = std::max(furthestOffLane,
+                                       distanceFromLoop(vehicle->get<AIHandler>()->currentGroup, position));
+            record.standing = length(vehicle->_body->velocity()) < 2 ? record.standing + 1.0f / 60 : 0;
+            longestStop = std::max(longestStop, record.standing);
+        }
+    }
+
+    struct Record {
+        bool shown = false;
+        std::int64_t lastLook = 0;
+        float standing = 0;
+    };
+
+    playtest::Session session;
+    std::vector<Handle<CVehicle>> vehicles;
+    std::map<std::string, Record> records;
+    std::set<std::string> met;
+    float nearestAppearance = INFINITY;
+    float furthestOffLane = 0;
+    float longestStop = 0;
+};
+
+TEST_F(Traffic, OnEveryLoopItIsMetOftenKeepsItsLaneAndKeepsMoving) {
+    EXPECT_GE(std::ranges::count_if(vehicles, [](auto vehicle) { return vehicle->parked; }), 60);
+    for (int group = 1;
+         group < countOf(SimpleTrafficSpawner::loopMax) && SimpleTrafficSpawner::loopMax[group] > 0;
+         ++group) {
+        met.clear();
+        furthestOffLane = longestStop = 0;
+        tour(group, 20, 40);
+        EXPECT_GE(met.size(), 3u) << "loop " << group;
+        EXPECT_LT(furthestOffLane, 3) << "loop " << group;
+        EXPECT_LT(longestStop, 4) << "loop " << group;
+    }
+    EXPECT_GT(nearestAppearance, 48);
+}
+
+TEST_F(Traffic, ItBrakesForACarInItsLane) {
+    constexpr int kLoop = 13;
+    const Vec3 block = alongLoop(kLoop, 15.5f);  // 65 m down the road from where a car starts
+    const auto isComing = [&](Handle<CVehicle> vehicle) {
+        return vehicle->get<AIHandler>()->currentGroup == kLoop &&
+               vehicle->get<AIHandler>()->initialWaypoint == 9;
+    };
+    const Handle<CVehicle> other = *std::ranges::find_if(vehicles, isComing);
+
+    float fastestWhenClose = 0;
+    session.driver = [&] {
+        session.place(block, signedAngle(kForward, alongLoop(kLoop, 13) - block, kUp));
+        if (distance(other->object().position(), block) < 4.5f)
+            fastestWhenClose = std::max(fastestWhenClose, length(other->_body->velocity()));
+    };
+    ASSERT_TRUE(session.waitUntil([&] { return length(other->_body->velocity()) > 9; }, 8));
+    EXPECT_TRUE(session.waitUntil([&] { return length(other->_body->velocity()) < 1.5f; }, 8));
+    EXPECT_TRUE(other->currentlyEnabled());
+    EXPECT_LT(distance(other->object().position(), block), 14);
+    EXPECT_LT(fastestWhenClose, 2.5f);
+}
+
+TEST_F(Traffic, TheCoursesAreClearOfItDuringARace) {
+    session.play("tap hud_changecontrols\ntap hud_exit\ntap vs0\ntap btn_play\nbot on");
+    const auto isInTheWay = [](Handle<CVehicle> vehicle) {
+        return vehicle->freePlayOnly && vehicle->currentlyEnabled();
+    };
+    session.wait(0.1);
+    EXPECT_FALSE(session.waitUntil([&] { return std::ranges::any_of(vehicles, isInTheWay); }, 40));
+}
+
+}  // namespace
+}  // namespace adeda
