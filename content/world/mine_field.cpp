@@ -91,9 +91,9 @@ void addGoal(Handle<SceneObject> field, float z) {
 }
 
 void addRules(Handle<SceneObject> field, Vec2 half, float rampFoot) {
-    // Beyond the goal, so that every blast throws the player onwards.
+    // Blasts throw towards here: onwards and low at first, then higher and higher, and at the last back.
     const Handle<MineField> rules =
-        field->addChild("mine field rules", kForward * (half.y + 10))->add<MineField>();
+        field->addChild("mine field rules", kForward * (half.y / 5))->add<MineField>();
     rules->leftPoint = field->addChild("left", kRight * (2 - half.x));
     rules->rightPoint = field->addChild("right", kRight * (half.x - 2));
     rules->backPoint = field->addChild("back", kForward * (kSafeStrip - half.y));

@@ -28,7 +28,8 @@ void addLevelsOfDetail(Handle<SceneObject> car, const TrafficModels& models) {
     car->add<CarScaler>();
 
     const Handle<CVehicle> vehicle = car->add<CVehicle>();
-    vehicle->setEnabled(false);  // until the spawner has set it up
+    vehicle->setEnabled(false);          // until the spawner has set it up
+    vehicle->thresh_close = square(45);  // what the player has just passed is still there after a U-turn
     vehicle->hiSharedMeshes = models.highDetail;
     vehicle->loSharedMeshes = models.lowDetail;
     vehicle->hiMeshFilters = {body->getInChildren<MeshRenderer>(Inactive::Include)};
