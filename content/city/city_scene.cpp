@@ -1,6 +1,7 @@
 // The city: the scene that the whole game is played in.
 #include "content/cameras/game_camera.h"
 #include "content/city/districts/districts.h"
+#include "content/city/level_rules.h"
 #include "content/city/roads/roads.h"
 #include "content/city/stunts/stunt_park.h"
 #include "content/city/terrain/terrain.h"
@@ -69,6 +70,7 @@ ADEDA_RECIPE(city) {
     addGarage();
     addRaces(plan);
     addCityNavigation();
+    checkLevelRules(plan);
     saveScene("scene_ZivAdeda");
 }
 

@@ -119,7 +119,7 @@ void addWallRide(const RideSite& site) {
         const Station& station = stations[i];
         const Vec3 above = station.position + station.rotation * kUp * 1.5f;
         site.addTrigger("RedirectTrigger", "wall guide", above + station.rotation * kForward * 1.5f, station.rotation, {kWidth - 1, 3, 0.5f});
-        if (i > 2 && i + 3 < stations.size()) site.addTrigger("GravityTrigger", "wall gravity", above, station.rotation, {kWidth, 4, 10});
+        site.addTrigger("GravityTrigger", "wall gravity", above, station.rotation, {kWidth, 4, 10});
 
         const Vec3 rim = station.position + station.rotation * Vec3{-kWidth / 2 + 1, -0.5f, 0};
         const Vec3 outwards = normalized(flattened(station.rotation * -kRight));

@@ -87,7 +87,7 @@ void addCannon(const RideSite& site) {
     constexpr float kWidth = 6;
     constexpr float kBarrelLength = 13;
     constexpr float kBore = 4.6f;
-    constexpr float kCarsRange = 128;  // m from the entry
+    constexpr float kCarsRange = 147;  // m from the entry
     const Pose breech = addRamp(site, kWidth, 16, 30, kPurple);
     const Pose muzzle{breech.position + breech.forward * kBarrelLength, breech.forward};
     site.addGate("CANNON", kWidth + 5, kPurple);

@@ -13,7 +13,9 @@ using namespace palette;
 
 constexpr float kSeaSize = 9000;  // m: farther than any camera sees, wherever a flying car gets to
 constexpr int kSeaTiles = 18;
-constexpr float kWadingDepth = 0.4f;  // m of water that a vehicle survives
+/// The tops of the "Water" volumes, in metres under the surface. A vehicle that was rescued a moment ago ignores the
+/// water that it meets, so there is more for it to meet as it sinks.
+constexpr float kWaterTops[] = {0.4f, 8, 20, 36};
 constexpr float kWaterDepth = 120;    // m: far below the height at which a vehicle counts as fallen out
 
 /// One straight piece of wall between two points on the land's edge and the two above its face.
@@ -57,12 +59,14 @@ void addSea() {
     sea->setLayer(layers::kWater);
     sea->get<MeshRenderer>()->castShadows = false;
 
-    const Handle<SceneObject> volume = sea->addChild("water", -kUp * (kWadingDepth + kWaterDepth / 2));
-    volume->setTag("Water");
-    volume->add<WaterCollision>();
-    const Handle<BoxCollider> collider = volume->add<BoxCollider>();
-    collider->setSize({kSeaSize, kWaterDepth, kSeaSize});
-    collider->setTrigger(true);
+    for (const float top : kWaterTops) {
+        const Handle<SceneObject> volume = sea->addChild("water", -kUp * (top + kWaterDepth / 2));
+        volume->setTag("Water");
+        volume->add<WaterCollision>();
+        const Handle<BoxCollider> collider = volume->add<BoxCollider>();
+        collider->setSize({kSeaSize, kWaterDepth, kSeaSize});
+        collider->setTrigger(true);
+    }
 }
 
 }  // namespace adeda::content
