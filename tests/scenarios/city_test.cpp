@@ -30,7 +30,9 @@ std::optional<RayHit> castAtScenery(Vec3 from, Vec3 to) {
 class City : public testing::Test {
 protected:
     void SetUp() override {
-        session.play("tap btn_yes\ntap btn_gotoRaces\ntap btn_notutorial\ntap btn_freeplay\nuntil inGame == true 10\nwait 1");
+        session.play(
+            "tap btn_yes\ntap btn_gotoRaces\ntap btn_notutorial\ntap btn_freeplay\nuntil inGame == true "
+            "10\nwait 1");
         scene::find("vehicle spawn parent")->setActive(false);
         car = Motorcycle_Controller::playerCar();
         body = car->get<Rigidbody>();
@@ -43,7 +45,8 @@ protected:
         constexpr float kJolt = 1.5f;     // m/s lost in one frame
         float speed = kTopSpeed;
         for (float station = 0; station < lane.length(); station += 3)
-            speed = std::min(speed, std::sqrt(kCornering / std::max(std::abs(lane.curvatureAt(station)), 1e-4f)));
+            speed =
+                std::min(speed, std::sqrt(kCornering / std::max(std::abs(lane.curvatureAt(station)), 1e-4f)));
 
         const Pose start = lane.poseAt(0);
         session.place(start.position + kUp * 0.05f, start.yaw());
@@ -69,7 +72,8 @@ protected:
         const float pull = lengthSquared(body->velocity()) * 2 * std::sin(error) / length(toPoint);
         const float steering = clamp(1.4f * pull / car->_vControl->corneringAcceleration, -1, 1);
         constexpr float kDeadZone = 0.15f;
-        input::feed::padAxis(0, input::feed::PadAxis::StickX, sign(steering) * lerp(kDeadZone, 1, std::abs(steering)));
+        input::feed::padAxis(0, input::feed::PadAxis::StickX,
+                             sign(steering) * lerp(kDeadZone, 1, std::abs(steering)));
     }
 
     const CityPlan& plan = cityPlan();
@@ -92,30 +96,37 @@ TEST_F(City, RoadsAreWholeAndClearFromKerbToKerb) {
             for (size_t i = 1; i + 1 < track.points().size(); ++i) {
                 const Vec3 point = track.points()[i];
                 const auto surface = castAtScenery(point + kUp * 4.5f, point - kUp);
-                ASSERT_TRUE(surface && surface->collider->object().hasTag("Road")) << street.name << describe(point);
+                ASSERT_TRUE(surface && surface->collider->object().hasTag("Road"))
+                    << street.name << describe(point);
                 const float station = street.centre.nearest(onMap(point)).station;
                 const bool isInJunction = station < street.firstStation || station > street.lastStation;
-                ASSERT_NEAR(surface->point.y, point.y, isInJunction ? kKerbHeight + 0.01f : 0.06f) << street.name << describe(point);
-                ASSERT_FALSE(castAtScenery(point + kUp * 0.2f, track.points()[i + 1] + kUp * 0.2f)) << street.name << describe(point);
+                ASSERT_NEAR(surface->point.y, point.y, isInJunction ? kKerbHeight + 0.01f : 0.06f)
+                    << street.name << describe(point);
+                ASSERT_FALSE(castAtScenery(point + kUp * 0.2f, track.points()[i + 1] + kUp * 0.2f))
+                    << street.name << describe(point);
             }
         }
     }
 }
 
 TEST_F(City, ADroppedVehicleEndsOnSolidGround) {
-    constexpr float kSea = 150;  // m round the square
+    constexpr float kSea = 150;         // m round the square
+    constexpr double kRunToTheSea = 1;  // s: less than any drive from a rescue point to the water
     Random random(7);
     for (int drop = 0; drop < 500; ++drop) {
         const Vec3 sky{random.range(-kSea, kIslandSize + kSea), 200, random.range(-kSea, kIslandSize + kSea)};
         const auto below = castAtScenery(sky, flattened(sky) + kUp * kSeaLevel);
-        session.place(atHeight(onMap(sky), (below ? below->point.y : kSeaLevel) + 6), random.range(0.0f, 360.0f));
+        session.place(atHeight(onMap(sky), (below ? below->point.y : kSeaLevel) + 6),
+                      random.range(0.0f, 360.0f));
         session.wait(1.5);
         const auto isSafe = [&] {
             const Vec3 position = car->object().position();
             const bool hasFooting = castAtScenery(position + kUp, position - kUp * 2.5f).has_value();
             return position.y > kSeaLevel && std::abs(body->velocity().y) < 1 && hasFooting;
         };
-        EXPECT_TRUE(session.waitUntil(isSafe, 8.5)) << "dropped at " << describe(sky) << ", now at " << describe(car->object().position());
+        EXPECT_TRUE(session.waitUntil(isSafe, 8.5))
+            << "dropped at " << describe(sky) << ", now at " << describe(car->object().position());
+        session.wait(kRunToTheSea);
     }
     EXPECT_EQ(log::errorCount(), 0);
 }

@@ -84,10 +84,11 @@ void addWaterTower(Dresser& d) {
 }
 
 void addCornerShops(Dresser& d) {
-    const Footprint park = d.plan.site(SiteKind::carPark, "Corner Shops").area;
+    const Footprint forecourt = d.plan.site(SiteKind::missionPlace, "Corner Shops").area;
     float x = -12;
     for (const Facade facade : {Facade::sandstone, Facade::peach, Facade::terracotta}) {
-        const Footprint lot = d.place("corner shop", onMap(park.at(x, -17)), {11.9f, 11}, park.yaw);
+        const Footprint lot =
+            d.place("corner shop", onMap(forecourt.at(x, -15.5f)), {11.9f, 11}, forecourt.yaw);
         addBlock(d.scenery, lot,
                  {.facade = facade,
                   .size = lot.size,

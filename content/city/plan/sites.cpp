@@ -101,6 +101,7 @@ void reserveGardens(CityPlan& plan) {
     int number = 0;
     Lots lots(plan);
     lots.reserve(kBeachFront);
+    lots.reserve(plan.site(missionPlace, "Corner Shops").area.grown(10));
     for (const Footprint& plot :
          lots.claimFrontages(District::suburb, {.size = kHomePlot, .setback = 2, .gap = 2})) {
         const std::string name = "No. " + std::to_string(++number);

@@ -51,7 +51,7 @@ constexpr Place kSeaviewEast{"Seaview East", 245, 240};
 
 constexpr Place kParkGate{"Park Gate", 335, 955, 3};
 constexpr Place kParkWest{"Park West", 235, 1030, 3};
-constexpr Place kParkEast{"Park East", 865, 1030, 1};
+constexpr Place kParkEast{"Park East", 865, 1030};
 
 constexpr Place kCrossroads{"Crossroads", 1035, 565};
 constexpr Place kTerminal{"Terminal", 1035, 650};
@@ -122,8 +122,8 @@ void drawPark(Network& city) {
     city.street("Heron Drive", parkway).from(kParkGate)
         .bend(235, 955, 50).to(kParkWest).bend(235, 1105, 52).height(3)
         .bend(350, 1105, 120).height(5).bend(470, 1135, 110).height(10).bend(595, 1095, 110).height(14)
-        .bend(715, 1132, 110).height(8).bend(865, 1115, 62).height(1).to(kParkEast)
-        .bend(865, 955, 52).height(1).bend(735, 955, 110).height(6).bend(650, 1010, 90).height(11)
+        .bend(715, 1132, 110).height(8).bend(865, 1115, 62).height(0.5f).to(kParkEast)
+        .bend(865, 955, 52).height(0.5f).bend(735, 955, 110).height(6).bend(650, 1010, 90).height(11)
         .bend(545, 1010, 90).height(11).bend(460, 955, 110).height(6).via(390, 955).height(3).to(kParkGate);
     city.street("Heron Link", parkway).from(kParkEast).to(kAirfieldNorth);
 }
