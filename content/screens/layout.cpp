@@ -81,7 +81,8 @@ Node Node::sprite(const std::string& spriteName, const Place& place, Color tint)
     const Handle<SpriteWidget> sprite = addWidget<SpriteWidget>(spriteName, place);
     sprite->atlas = resource<SpriteAtlas>(ui_art::kAtlas);
     sprite->setSpriteName(spriteName);
-    sprite->setColor(tint);
+    sprite->setColor(tint.withAlpha(1));
+    sprite->opacity = tint.a;
     return Node{sprite->object()};
 }
 
@@ -138,6 +139,11 @@ Node Node::hidden() const {
 
 Node Node::touchable() const {
     get<Widget>()->touchable = true;
+    return *this;
+}
+
+Node Node::hollow() const {
+    get<SpriteWidget>()->hollow = true;
     return *this;
 }
 

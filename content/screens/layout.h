@@ -93,6 +93,8 @@ public:
     Node named(const std::string& name) const;
     Node hidden() const;
     Node touchable() const;
+    /// Of a sliced sprite: only its border is drawn.
+    Node hollow() const;
     /// Anticlockwise.
     Node tilted(float degrees) const;
     /// Drops the anchors of a fixed-size widget that game code moves about, and puts it there.

@@ -71,9 +71,9 @@ Node addMenu(Node menus, const std::string& name, int depth, bool stopsTouches) 
 
 Node addCard(Node parent, const Place& place) {
     const Node card = parent.group("card", place);
-    card.sprite("card", kWhole.moved({0, -7}), hue::kInk.withAlpha(0.55f)).named("shadow");
-    card.sprite("card", kWhole, hue::kNight.withAlpha(0.94f)).named("face");
-    card.sprite("card_rim", kWhole, lerp(hue::kDusk, hue::kBlue, 0.45f));
+    card.sprite("card", kWhole.moved({0, -7}), hue::kInk.withAlpha(0.55f)).named("shadow").hollow();
+    card.sprite("card", kWhole, hue::kNight).named("face");
+    card.sprite("card_rim", kWhole, lerp(hue::kDusk, hue::kBlue, 0.6f)).hollow();
     return card;
 }
 
@@ -82,8 +82,11 @@ Node addRibbon(Node card, const std::string& title, float width, Color color) {
     return ribbon.label("title", title, kShout.sized(38), kWhole.inset(30, 0, 30, 0));
 }
 
+Node addShade(Node screen) {
+    return screen.fill("shade", kFarBeyondScreen, hue::kInk.withAlpha(0.6f)).touchable();
+}
+
 Node addDialog(Node screen, const std::string& title, Vec2 size, Vec2 offset) {
-    screen.fill("shade", kFarBeyondScreen, hue::kInk.withAlpha(0.6f)).touchable();
     const Node card = entering(addCard(screen, at(kMiddle, offset, size)), {0, -40});
     addRibbon(card, title, size.x * 0.72f);
     return card;
@@ -96,12 +99,13 @@ Node addBackdrop(Node screen, float brightness) {
     return picture;
 }
 
-void addHeader(Node screen, const std::string& title, const std::string& icon) {
-    const Node header = entering(screen.group("header", at(kTopLeft, {0, kMargin}, {400, 80})), {-120, 0});
+Node addHeader(Node screen, const std::string& title, const std::string& icon, float width) {
+    const Node header = entering(screen.group("header", at(kTopLeft, {0, kMargin}, {width, 80})), {-120, 0});
     header.sprite("plate", kWhole.inset(-40, 0, -22, 0).moved({0, -8}), hue::kPink);
     header.sprite("plate", kWhole.inset(-40, 0, 0, 0), hue::kNight);
     header.sprite(icon, at(kLeftMiddle, {kMargin + 4, 0}, 50), hue::kYellow);
     header.label("title", title, kHeading.sized(48).aligned(kLeftMiddle), kWhole.inset(94, 0, 36, 0));
+    return header;
 }
 
 Node addBar(Node parent, const Place& place, Color color, float value) {
@@ -122,13 +126,15 @@ Node addPromotion(Node parent, const std::string& name, int slot, const Place& p
 
 void addLogo(Node parent, const Place& place) {
     const Node logo = parent.group("logo", place).tilted(5);
-    logo.sprite("plate", at(kMiddle, {38, -70}, {470, 128}), hue::kInk);
-    logo.sprite("plate", at(kMiddle, {40, -62}, {452, 116}), hue::kRed);
-    logo.sprite("chequers", at(kMiddle, {-290, -70}, {176, 36})).tilted(180);
-    logo.sprite("chequers", at(kMiddle, {368, -56}, {176, 36}));
-    logo.label("adeda", "ADEDA", kTitle.sized(156).spilling(), at(kMiddle, {0, 62}, {640, 130}));
-    logo.label("rush", "RUSH", kTitle.sized(118).tinted(hue::kYellow).spilling(),
-               at(kMiddle, {38, -62}, {440, 110}));
+    const Node band = logo.group("band", at(kMiddle, {20, -72}, {480, 128}));
+    band.sprite("chequers", at(kLeftMiddle, {-236, 0}, {246, 50})).tilted(180);
+    band.sprite("chequers", at(kRightMiddle, {-236, 0}, {246, 50}));
+    band.sprite("plate", kWhole.inset(-11, -9, -11, -16), hue::kInk);
+    band.sprite("plate", kWhole, hue::kRed);
+    const TextStyle rush = kHeading.sized(124).spilling();
+    band.label("shadow", "RUSH", rush.tinted(hue::kRed.shaded(0.55f)), kWhole.moved({-2, -7}));
+    band.label("rush", "RUSH", rush.tinted(hue::kYellow), kWhole.moved({-4, 0}));
+    logo.label("adeda", "ADEDA", kTitle.sized(156).spilling(), at(kMiddle, {0, 72}, {640, 130}));
 }
 
 StarRow addStars(Node parent, Vec2 spot, Vec2 offset, float size) {

@@ -48,12 +48,14 @@ Node addMenu(Node menus, const std::string& name, int depth, bool stopsTouches =
 Node addCard(Node parent, const Place& place);
 /// A title across the top edge of a card. The label is returned.
 Node addRibbon(Node card, const std::string& title, float width, Color color = hue::kPink);
-/// Darkens the screen, and puts a card with a title on it. The card is returned.
+/// Darkens what is behind, and keeps fingers from it.
+Node addShade(Node screen);
+/// A card with a title, in the middle of the screen.
 Node addDialog(Node screen, const std::string& title, Vec2 size, Vec2 offset = {});
 /// The sunset picture; `brightness` below 1 sets it back behind a menu.
 Node addBackdrop(Node screen, float brightness);
 /// The screen's name on a ribbon in the top left corner.
-void addHeader(Node screen, const std::string& title, const std::string& icon);
+Node addHeader(Node screen, const std::string& title, const std::string& icon, float width);
 /// A track and its fill. The track carries the slider.
 Node addBar(Node parent, const Place& place, Color color, float value = 0);
 /// A square banner for another of our games, which shows once it has been fetched. `slot` -1 is any.

@@ -24,7 +24,7 @@ Vec2 drawnBorder(const AtlasSprite& sprite, const Rect& area) {
     return sprite.border.y > 0 ? sprite.border : sprite.border * (area.height / sprite.size.y);
 }
 
-void drawSliced(WidgetCanvas& canvas, const AtlasSprite& sprite, const Rect& area, Color color) {
+void drawSliced(WidgetCanvas& canvas, const AtlasSprite& sprite, const Rect& area, Color color, bool hollow) {
     const Vec2 border = drawnBorder(sprite, area);
     const auto x = sliceEdges(border.x, area.width);
     const auto y = sliceEdges(border.y, area.height);
@@ -32,6 +32,7 @@ void drawSliced(WidgetCanvas& canvas, const AtlasSprite& sprite, const Rect& are
     const auto v = sliceEdges(sprite.border.y, sprite.size.y);
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
+            if (hollow && row == 1 && column == 1) continue;
             const auto cell = [&](const auto& across, const auto& up) {
                 return Rect{across[column], up[row], across[column + 1] - across[column],
                             up[row + 1] - up[row]};
@@ -79,16 +80,17 @@ const AtlasSprite* SpriteWidget::sprite() {
 void SpriteWidget::draw(WidgetCanvas& canvas) {
     const AtlasSprite* const picture = sprite();
     if (!picture || fillAmount_ <= 0) return;
+    const Color tint = color().withAlpha(clamp01(alpha()) * opacity);
     canvas.use({.texture = atlas->texture.get()});
     if (fill == Fill::Clockwise && fillAmount_ < 1) {
-        return drawSectors(canvas, *picture, localRect(), color(), fillStartAngle,
+        return drawSectors(canvas, *picture, localRect(), tint, fillStartAngle,
                            fillStartAngle + 360 * fillAmount_);
     }
     const Rect filled = fill == Fill::Upwards ? Rect{0, 0, 1, fillAmount_} : Rect{0, 0, fillAmount_, 1};
     if (picture->border == Vec2{0, 0}) {
-        canvas.rect(partOf(localRect(), filled), partOf(picture->uv, filled), color());
+        canvas.rect(partOf(localRect(), filled), partOf(picture->uv, filled), tint);
     } else {
-        drawSliced(canvas, *picture, partOf(localRect(), filled), color());
+        drawSliced(canvas, *picture, partOf(localRect(), filled), tint, hollow);
     }
 }
 

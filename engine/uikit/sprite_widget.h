@@ -16,6 +16,10 @@ public:
     enum class Fill { Rightwards, Upwards, Clockwise };
 
     Ref<SpriteAtlas> atlas;
+    /// Makes the picture see-through, but unlike the alpha leaves the widgets below it alone.
+    float opacity = 1;
+    /// Leaves out the middle slice, which saves its pixels where it is empty or covered.
+    bool hollow = false;
     Fill fill = Fill::Rightwards;
     /// Where a clockwise fill begins, in degrees clockwise from the top.
     float fillStartAngle = 0;
@@ -29,7 +33,7 @@ public:
     void draw(WidgetCanvas& canvas) override;
     void storedFields(Fields& f) override {
         Widget::storedFields(f);
-        f(atlas, fill, fillStartAngle, spriteName_, fillAmount_);
+        f(atlas, opacity, hollow, fill, fillStartAngle, spriteName_, fillAmount_);
     }
 
 private:

@@ -8,7 +8,6 @@
 #include "races/race_manager.h"
 #include "ui/screens/moo_garage.h"
 #include "ui/screens/moo_mission_start.h"
-#include "vehicles/motorcycle_controller.h"
 
 namespace adeda {
 
@@ -33,8 +32,7 @@ bool ShownWhen::holds() const {
         case Condition::NoMissionBriefing: return !mission || !Moo_MissionStart::doingIntro;
         case Condition::Race: return static_cast<bool>(RaceManager::currentRace);
         case Condition::Driving: return Instructor::self && Instructor::self->isRunning();
-        case Condition::OnBike:
-            return Motorcycle_Controller::playerCar() && Motorcycle_Controller::playerCar()->isBike;
+        case Condition::NoIntro: return !Moo_MissionStart::doingIntro;
         case Condition::VehicleInGarage: return Moo_Garage::currentCarID == vehicleId;
     }
     return true;

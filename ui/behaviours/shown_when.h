@@ -18,7 +18,7 @@ public:
         RaceOrMission,
         FreePlay,
         Driving,  ///< the HUD shows
-        OnBike,
+        NoIntro,
         Combo,
         VehicleInGarage,  ///< the garage shows the vehicle `vehicleId`
     };

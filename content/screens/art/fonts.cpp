@@ -14,6 +14,7 @@ constexpr float kPixelsPerEm = 64;
 constexpr float kFieldRange = 0.15f;  // ems
 constexpr int kSheetWidth = 1024;
 constexpr float kLineHeight = 1.24f;
+constexpr float kSpaceWidth = 0.28f;  // ems: wider than the font's own, which outlines would close up
 
 // The font's own pairs are in a table that FreeType does not read, so pairs are closed up by their shapes.
 constexpr float kKerningStrength = 0.7f;
@@ -60,8 +61,9 @@ Font::Glyph drawField(const Letter& letter, Texture& sheet) {
     const Vec2 box = Vec2{letter.size} / kPixelsPerEm;
     const Vec2 uvCorner = Vec2{letter.corner} / sheetSize;
     const Vec2 uvSize = Vec2{letter.size} / sheetSize;
+    const float advance = letter.code == U' ' ? kSpaceWidth : letter.shape.advance();
     return {letter.code,
-            letter.shape.advance(),
+            advance,
             {origin.x, origin.y, box.x, box.y},
             {uvCorner.x, uvCorner.y, uvSize.x, uvSize.y}};
 }

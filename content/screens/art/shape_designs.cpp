@@ -11,13 +11,13 @@ constexpr int kFuelSteps = 3;
 // A key with a lit top, a thick lower lip and a dark edge.
 void drawKey(Pen& pen, float width, float lean) {
     pen.box({1, 6, width - 2, 82}, 16, lean).fill(grey(0, 0.3f));
-    pen.box({2, 2, width - 4, 80}, 15, lean).fill(grey(0.58f)).stroke(3, grey(0.16f));
+    pen.box({2, 2, width - 4, 80}, 15, lean).fill(grey(0.66f)).stroke(3, grey(0.16f));
     pen.box({3.5f + lean * 0.1f, 3.5f, width - 7 - lean * 0.1f, 69}, 13.5f, lean * 0.87f)
-        .fill({0, 4}, {0, 72}, {{0, kWhite}, {0.48f, grey(0.97f)}, {0.52f, grey(0.91f)}, {1, grey(0.88f)}});
+        .fill({0, 4}, {0, 72}, {{0, kWhite}, {0.48f, kWhite}, {0.52f, grey(0.955f)}, {1, grey(0.94f)}});
 }
 
 void drawPad(Pen& pen) {
-    pen.circle({64, 64}, 62).fill(hue::kInk.withAlpha(0.5f));
+    pen.circle({64, 64}, 62).fill(hue::kInk.withAlpha(0.58f));
     pen.circle({64, 64}, 59).stroke(3.5f, kWhite.withAlpha(0.9f));
 }
 

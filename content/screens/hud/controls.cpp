@@ -76,9 +76,6 @@ void addDrivingControls(Node hud, Instructor& instructor) {
                               lerp(hue::kRed, kWhite, 0.2f)));
     addFuelRing(
         alwaysShown(addDrivingPad(pads, "hud_nos", Kind::nos, "icon_bolt", kBoostPlace, hue::kYellow)));
-    // Cars pull away by themselves.
-    shownWhen(ShownWhen::Condition::OnBike, addDrivingPad(pads, "hud_forward", Kind::forward, "icon_up",
-                                                          at(kBottomRight, {36, 206}, 136), hue::kGreen));
 }
 
 void addTopButtons(Node hud) {

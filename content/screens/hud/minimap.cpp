@@ -66,7 +66,8 @@ void addMinimap(Node root, Node hud) {
 
     const Node map = hud.texture("minimap", film, at(kTopLeft, {kGap + 4, kGap + 4}, kMinimapSize - 8),
                                  TextureWidget::Shape::Disc);
-    map.add<MinimapView>();
+    // Its camera follows the player only while the world runs.
+    shownWhen(ShownWhen::Condition::NoIntro, map).add<MinimapView>();
     map.sprite("ring", kWhole.inset(-6));
     const Node icons = map.holder("markers");
     icons.object().setLocalScale(Vec3{(kMinimapSize - 8) / 2 / kIconUnitsToRim});

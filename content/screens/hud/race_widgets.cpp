@@ -11,7 +11,7 @@ namespace {
 using enum OverlayHandler::OverlayType;
 
 constexpr int kRaceSlots = 6;
-constexpr float kTickerTop = 186;
+constexpr float kTickerTop = 182;
 constexpr float kTickerWidth = 640;
 
 OverlayHandler& addOverlay(Node hud, const std::string& name, OverlayHandler::OverlayType type,
@@ -45,9 +45,9 @@ void addBoostGauge(Node hud, Instructor& instructor) {
 
 void addRivalMarkers(Node hud, Instructor& instructor) {
     for (int slot = 0; slot < kRaceSlots; ++slot) {
-        const Node anchor = hud.group("rival" + std::to_string(slot), at(kMiddle, {}, 52)).loose();
+        const Node anchor = hud.group("rival" + std::to_string(slot), at(kMiddle, {}, 44)).loose();
         const Handle<FollowTarget> follower = anchor.add<FollowTarget>();
-        follower->worldOffset = {0, 2.2f, 0};
+        follower->worldOffset = {0, 1.4f, 0};
         follower->edgeMargin = {380, 44};  // clear of the driving controls
         follower->fadeRate = 2;
         follower->setEnabled(false);
@@ -75,9 +75,9 @@ void addTicker(Node hud, Instructor& instructor) {
         const Place place = at(kTopMiddle, {0, kTickerTop + top}, {kTickerWidth, size});
         return hud.label(name, "", kShout.sized(size), place).hidden();
     };
-    instructor.line1 = line("line1", 0, 56);
-    instructor.line2 = line("line2", 58, 32);
-    instructor.line3 = line("line3", 96, 26);
+    instructor.line1 = line("line1", 0, 68);
+    instructor.line2 = line("line2", 68, 32);
+    instructor.line3 = line("line3", 104, 26);
 }
 
 void addRaceWidgets(Node hud, Instructor& instructor) {

@@ -10,12 +10,12 @@ Node addStuntLabels(Node root) {
     const Node panel = root.panel("stunt_labels", depth::kStuntLabels).hidden();
     SimpleBonusHandler& handler = *panel.add<SimpleBonusHandler>();
     const auto label = [&](const char* name, Vec2 position) {
-        return panel.label(name, "", kShout.sized(32).aligned(kLeftMiddle), at(kMiddle, {}, {400, 40}))
+        return panel.label(name, "", kShout.sized(28).aligned(kLeftMiddle), at(kMiddle, {}, {400, 40}))
             .loose(position);
     };
     constexpr float kColumn = -376;
-    handler.outputLabels = {label("jump", {kColumn, 20}), label("air", {kColumn, -24}),
-                            label("flips", {kColumn, -68})};
+    handler.outputLabels = {label("jump", {kColumn, 20}), label("air", {kColumn, -18}),
+                            label("flips", {kColumn, -56})};
     handler.startPosition = label("start", {kColumn, 20});
     handler.exitPosition = label("exit", {-2000, 20});
     handler.outSpeed = 2.5f;

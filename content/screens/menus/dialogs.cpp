@@ -23,6 +23,7 @@ void addMessageBox(Node menus) {
     Moo_MessageBox& box = *screen.add<Moo_MessageBox>();
     box.hideOthers = false;
 
+    addShade(screen);
     const Node card = addDialog(screen, "", {720, 350});
     box.title = card.object().findDescendant("title")->get<Label>();
     box.body = addBodyText(card, "");
@@ -36,6 +37,7 @@ void addMessageBox(Node menus) {
 
 Node addLevelEndDialog(Node root) {
     const Node panel = root.panel("level_end_panel", depth::kDialog).hidden();
+    addShade(panel);
     const Node card = addDialog(panel, "END THE DRIVE?", {720, 290});
     addBodyText(card, "Your packages and records are saved.");
     addButton(card, "btn_levelend_no", {"NOT YET", "icon_back"}, buttonSlot(0, 2, 310))
@@ -49,6 +51,7 @@ Node addLevelEndDialog(Node root) {
 Node addBackScreen(Node root) {
     using enum Backscreen_Handler::buttons;
     const Node panel = root.panel("back_screen", depth::kBackScreen).hidden();
+    addShade(panel);
     const Node card = addDialog(panel, "LEAVING SO SOON?", {860, 290}, {0, 40});
     addBodyText(card, "The city will be here when you get back.");
     addButton(card, "btn_quit", {"QUIT", "icon_power", hue::kRed}, buttonSlot(0, 3, 264))

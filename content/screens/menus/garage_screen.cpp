@@ -19,25 +19,26 @@ Node shownForVehicle(int id, Node node) {
     return node;
 }
 
-void addLevelMeters(Node screen, Moo_Garage& garage) {
-    constexpr int kBars = 14;
-    const Node meters = screen.clipped("level_meters", at(kTopLeft, {440, kMargin}, {kBars * 14, 72}));
+void addLevelMeters(Node header, Moo_Garage& garage) {
+    constexpr int kBars = 7;
+    constexpr float kPitch = 13;
+    const Node meters = header.clipped("level_meters", at(kRightMiddle, {30, 0}, {kBars * kPitch, 44}));
     for (int i = 0; i < kBars; ++i) {
         // The music sets the top edge's offset, from a sliver above the bottom.
-        const Place place{{0, 14.0f * i}, {0, 14.0f * i + 10}, {0, -8}, {0.08f, 0}};
+        const Place place{{0, kPitch * i}, {0, kPitch * i + 9}, {0, -8}, {0.15f, 0}};
         garage.vuList.push_back(
-            meters.sprite("tile", place, lerp(hue::kPink, hue::kYellow, i / (kBars - 1.0f))));
+            meters.sprite("tile", place, lerp(hue::kCyan, hue::kYellow, i / (kBars - 1.0f))));
     }
 }
 
 Node addStat(Node card, int index, const std::string& name, Color color) {
-    const float top = 80 + 38.0f * index;
-    card.label(name, name, kCaption.sized(20).aligned(kLeftMiddle), at(kTopLeft, {kMargin, top}, {100, 26}));
-    return addBar(card, row(top, 26).inset(124, 0, kMargin, 0), color, 0.5f);
+    const float top = 76 + 36.0f * index;
+    card.label(name, name, kCaption.sized(20).aligned(kLeftMiddle), at(kTopLeft, {kMargin, top}, {80, 26}));
+    return addBar(card, row(top, 26).inset(108, 0, 20, 0), color, 0.5f);
 }
 
 void addVehicleCard(Node screen, Moo_Garage& garage) {
-    const Node card = addCard(screen, at(kTopLeft, {kMargin, 132}, {340, 208}));
+    const Node card = addCard(screen, at(kTopLeft, {kMargin, 132}, {296, 200}));
     for (int id = 0; id < kPortraitCount; ++id) {
         shownForVehicle(
             id, card.label("name", kVehicleNames[id], kHeading.tinted(hue::kYellow).aligned(kLeftMiddle),
@@ -70,14 +71,16 @@ Node addVehicleButton(Node list, Node screen, int id) {
         list.sprite("tile", at(kLeftMiddle, {id * (kVehicleButton.x - 4), 0}, kVehicleButton), hue::kDusk);
     sendNumber(button.named("car" + std::to_string(id)), screen, id);
     shownForVehicle(id, button.sprite("tile", kWhole, hue::kBlue).named("highlight"))
-        .sprite("tile_rim", kWhole, hue::kYellow);
+        .sprite("tile_rim", kWhole, hue::kYellow)
+        .hollow();
     button.texture("portrait", resource<Texture>(portraitName(id)), at(kTopMiddle, {0, 4}, kPortraitSize),
                    TextureWidget::Shape::Stretched);
-    button.label("name", kVehicleNames[id], kCaption.sized(19).tinted(kWhite), bottomRow(8, 22, 12));
+    button.label("name", kVehicleNames[id], kCaption.sized(19).tinted(kWhite), bottomRow(10, 22, 12));
 
-    const Handle<ClickyUnlocky> lock = button.add<ClickyUnlocky>();
-    lock->myCarID = id;
-    lock->subObject = button.sprite("icon_lock", at(kTopRight, {8, 8}, 24), hue::kYellow).hidden();
+    // Any vehicle can be driven, so one whose goal is not met yet shows an empty star rather than a lock.
+    const Handle<ClickyUnlocky> goal = button.add<ClickyUnlocky>();
+    goal->myCarID = id;
+    goal->subObject = button.sprite("star_on", at(kTopRight, {7, 7}, 28)).sprite("star_off", kWhole).hidden();
     return button;
 }
 
@@ -128,8 +131,7 @@ void addGarageScreen(Node menus) {
     const Node screen = addMenu(menus, "moo_garage", depth::kMenu, false);
     Moo_Garage& garage = *screen.add<Moo_Garage>();
     garage.disableAnimation = true;
-    addHeader(screen, "GARAGE", "icon_home");
-    addLevelMeters(screen, garage);
+    addLevelMeters(addHeader(screen, "GARAGE", "icon_home", 440), garage);
     addVehicleCard(screen, garage);
     addPromotion(screen, "adholder", -1, at(kTopRight, {kMargin, 132}, 144));
     garage.sub_buttons = addMainButtons(screen);

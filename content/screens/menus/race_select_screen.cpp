@@ -33,9 +33,9 @@ Handle<ClickyUnlocky> addFirstRaceButton(Node grid, Node screen) {
         card.texture("picture", resource<Texture>(racePictureName(0)),
                      at(kTopMiddle, {0, kCardRim}, kRacePictureSize), TextureWidget::Shape::Stretched);
     button->switchableTexture = picture;
-    const Node lock = picture.fill("lock", kWhole, hue::kInk.withAlpha(0.55f)).hidden();
+    const Node lock = picture.fill("lock", kWhole, hue::kInk.withAlpha(0.4f)).hidden();
     lock.sprite("icon_lock", at(kMiddle, {}, 56));
-    card.sprite("tile_rim", kWhole.inset(1.5f), lerp(hue::kDusk, hue::kBlue, 0.6f));
+    card.sprite("tile_rim", kWhole.inset(1.5f), lerp(hue::kDusk, hue::kBlue, 0.6f)).hollow();
     button->levelText =
         card.label("number", "01", kShout.sized(40).aligned(kLeftMiddle), at(kTopLeft, {16, 14}, {80, 36}));
 
@@ -55,8 +55,8 @@ Node addBackButton(Node parent) {
 
 Node addGridPanel(Node screen, Moo_Select& select) {
     const Node panel = screen.group("race_grid");
-    addBackdrop(panel, 0.62f);
-    addHeader(panel, "RACES", "icon_flag");
+    addBackdrop(panel, 0.8f);
+    addHeader(panel, "RACES", "icon_flag", 310);
 
     const Node view =
         entering(panel.clipped("race_list", kWhole.inset(0, 124, 0, 124)).touchable(), {160, 0});
@@ -83,7 +83,7 @@ Node addGridPanel(Node screen, Moo_Select& select) {
 
 Node addDetailPanel(Node screen, Moo_Select& select) {
     const Node panel = screen.group("race_detail").hidden();
-    addHeader(panel, "RACES", "icon_flag");
+    addHeader(panel, "RACES", "icon_flag", 310);
     addBackButton(panel);
 
     const Node card = entering(addCard(panel, at(kBottomRight, {kMargin, kMargin}, {800, 220})), {0, -120});
@@ -118,7 +118,9 @@ Node addTutorialPanel(Node screen) {
 }
 
 Node addStarTotal(Node screen) {
-    const Node plate = screen.sprite("plate", at(kTopRight, {kMargin, kMargin + 6}, {230, 68}), hue::kNight);
+    const Place place = at(kTopRight, {kMargin, kMargin + 4}, {230, 68});
+    screen.sprite("plate", place.moved({6, -7}), hue::kOrange);
+    const Node plate = screen.sprite("plate", place, hue::kNight);
     plate.sprite("star_on", at(kLeftMiddle, {14, 2}, 60));
     return plate.label("star_total", "00/64", kHeading, kWhole.inset(78, 0, 22, 0));
 }

@@ -41,8 +41,8 @@ Setting& addChoice(Node line, int index, const std::string& name, const std::str
 void addSettingsScreen(Node menus) {
     const Node screen = addMenu(menus, "moo_settings", depth::kMenu);
     screen.add<Moo_Settings>()->disableAnimation = true;
-    addBackdrop(screen, 0.62f);
-    addHeader(screen, "SETTINGS", "icon_gear");
+    addBackdrop(screen, 0.8f);
+    addHeader(screen, "SETTINGS", "icon_gear", 390);
     const Node card = entering(addCard(screen, at(kMiddle, {}, {1100, 3 * kRowHeight + 56})), {0, -40});
 
     const Node graphics = addSettingRow(card, 0, "Graphics", "icon_city");
