@@ -12,9 +12,9 @@
 namespace adeda::content {
 namespace {
 
-constexpr float kSolidSquare = 150;   // m
-constexpr float kFoundation = 1;      // m that solids reach into the ground, for slopes
-constexpr float kLargestWhole = 60;   // m; a larger shape is split between squares
+constexpr float kSolidSquare = 150;  // m
+constexpr float kFoundation = 1;     // m that solids reach into the ground, for slopes
+constexpr float kLargestWhole = 60;  // m; a larger shape is split between squares
 
 struct LookStyle {
     const char* name;
@@ -24,8 +24,9 @@ struct LookStyle {
 };
 
 LookStyle styleOf(Look look) {
-    constexpr LookStyle kStyles[] = {{"plain", 150, 0, true},     {"detail", 75, 170, true}, {"markings", 150, 220, false},
-                                     {"buildings", 200, 0, true}, {"ground", 200, 0, false}, {"roads", 200, 0, false},
+    constexpr LookStyle kStyles[] = {{"plain", 150, 0, true},       {"detail", 75, 170, true},
+                                     {"markings", 150, 220, false}, {"buildings", 200, 0, true},
+                                     {"ground", 200, 0, false},     {"roads", 200, 0, false},
                                      {"viaduct", 200, 0, true}};
     return kStyles[int(look)];
 }
@@ -35,13 +36,13 @@ Ref<Material> materialOf(Look look) {
     static const Ref<Material> plain = Material::make("Glow");
     static const Ref<Material> road = roadMaterial();
     switch (look) {
-    case Look::plain:
-    case Look::detail: return plain;
-    case Look::marking: return materials::matte();
-    case Look::building: return buildingMaterial();
-    case Look::ground: return groundMaterial();
-    case Look::road:
-    case Look::viaduct: break;
+        case Look::plain:
+        case Look::detail: return plain;
+        case Look::marking: return materials::matte();
+        case Look::building: return buildingMaterial();
+        case Look::ground: return groundMaterial();
+        case Look::road:
+        case Look::viaduct: break;
     }
     return road;
 }
@@ -70,7 +71,8 @@ Ref<Mesh> collisionMeshOf(const Shape& shape, const std::string& name) {
     std::vector<Mesh::Index> triangles;
     for (const Corner& corner : shape.corners()) {
         const Vec3& point = corner.position;
-        const auto [entry, isNew] = indexOf.try_emplace({point.x, point.y, point.z}, Mesh::Index(vertices.size()));
+        const auto [entry, isNew] =
+            indexOf.try_emplace({point.x, point.y, point.z}, Mesh::Index(vertices.size()));
         if (isNew) vertices.push_back(point);
         triangles.push_back(entry->second);
     }
@@ -84,6 +86,9 @@ Ref<Mesh> collisionMeshOf(const Shape& shape, const std::string& name) {
 void addDrawn(SceneObject& root, Look look, const std::map<std::pair<int, int>, Shape>& squares) {
     const LookStyle style = styleOf(look);
     const Ref<Material> material = materialOf(look);
+    // What lies underneath is drawn last, so that it is not shaded where it is covered.
+    if (look == Look::road) material->renderQueue = render_queue::kOpaque + 10;
+    if (look == Look::ground) material->renderQueue = render_queue::kOpaque + 20;
     const Handle<SceneObject> group = root.addChild(style.name);
     for (const auto& [square, shape] : squares) {
         const std::string name = fmt::format("{}_{}_{}", style.name, square.first, square.second);
@@ -122,14 +127,17 @@ Handle<SceneObject> Scenery::build(const std::string& name) const {
     for (const auto& [surface, squares] : solid_) {
         for (const auto& [square, shape] : squares) {
             const bool isRoad = surface == Surface::road;
-            const Handle<SceneObject> piece = solids->addChild(fmt::format("{}_{}_{}", isRoad ? "road" : "land", square.first, square.second));
+            const Handle<SceneObject> piece = solids->addChild(
+                fmt::format("{}_{}_{}", isRoad ? "road" : "land", square.first, square.second));
             piece->add<MeshCollider>()->setMesh(collisionMeshOf(shape, piece->name()));
             if (isRoad) piece->setTag("Road");
         }
     }
     for (const auto& [footprint, height] : blocks_) {
         const Vec3 middle = footprint.centre + kUp * (height - kFoundation) / 2.0f;
-        solids->addChild("block", middle, footprint.rotation())->add<BoxCollider>()->setSize({footprint.size.x, height + kFoundation, footprint.size.y});
+        solids->addChild("block", middle, footprint.rotation())
+            ->add<BoxCollider>()
+            ->setSize({footprint.size.x, height + kFoundation, footprint.size.y});
     }
     return root;
 }

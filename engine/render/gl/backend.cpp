@@ -20,7 +20,8 @@ constexpr float kFarShadowsFrom = 150;
 Handle<Camera> topmostFarSightedCamera() {
     Handle<Camera> topmost;
     for (const Handle<Camera>& camera : Camera::all()) {
-        if (!camera->orthographic && !camera->targetTexture && camera->farClip > kFarShadowsFrom) topmost = camera;
+        if (!camera->orthographic && !camera->targetTexture && camera->farClip > kFarShadowsFrom)
+            topmost = camera;
     }
     return topmost;
 }
@@ -36,7 +37,7 @@ void Backend::beginFrame(const Quality& quality) {
     quality_ = quality;
     device_.stats = {};
     screen_.beginFrame(quality.smoothEdges);
-    cameraWithFarShadows_ = quality.farShadowSize > 0 ? topmostFarSightedCamera() : nullptr;
+    cameraWithFarShadows_ = quality.farShadows ? topmostFarSightedCamera() : nullptr;
 }
 
 void Backend::drawCamera(const Camera& camera) {
@@ -45,7 +46,8 @@ void Backend::drawCamera(const Camera& camera) {
     drawShadows(camera, shot.view);
     for (PlanarMirror* mirror : PlanarMirror::running()) drawReflection(*mirror, camera, shot);
 
-    device_.aimAt(camera.targetTexture ? device_.framebufferOf(*camera.targetTexture) : screen_.forCamera(), shot.area);
+    device_.aimAt(camera.targetTexture ? device_.framebufferOf(*camera.targetTexture) : screen_.forCamera(),
+                  shot.area);
     const bool keepsPicture = camera.clear == Camera::Clear::Depth || camera.clear == Camera::Clear::Nothing;
     if (!keepsPicture && !shot.hasSky) device_.clearColor(camera.backgroundColor);
     if (camera.clear != Camera::Clear::Nothing) device_.clearDepth();
@@ -80,13 +82,13 @@ Selection Backend::selectionOf(const Camera& camera) const {
 void Backend::drawShadows(const Camera& camera, const View& view) {
     shadows_.forget();
     const Handle<Light> sun = Light::forLayers(camera.cullingMask);
-    if (!sun || sun->shadows == Light::Shadows::None || quality_.nearShadowSize == 0) return;
+    if (!sun || sun->shadows == Light::Shadows::None || quality_.shadowMapSize == 0) return;
     if (!camera.drawsShadows || camera.orthographic) return;
     // A camera that sees only a room gets the whole map for it.
     Quality fitted = quality_;
     fitted.nearShadowReach = std::min(fitted.nearShadowReach, camera.farClip);
     shadows_.drawNear(items_, view, sun->object().rotation(), fitted);
-    if (cameraWithFarShadows_.get() == &camera) shadows_.updateFar(items_, view, sun->object().rotation(), fitted);
+    if (cameraWithFarShadows_.get() == &camera) shadows_.updateFar(items_, view, sun->object().rotation());
 }
 
 void Backend::drawReflection(PlanarMirror& mirror, const Camera& camera, const Shot& shot) {
@@ -137,7 +139,8 @@ void Backend::drawOverlay(const QuadBatch& batch) {
         for (std::size_t quad = 0; quad < run.corners.size(); quad += 4) {
             for (const std::size_t place : {0, 1, 3, 2}) {
                 const QuadVertex& corner = run.corners[quad + place];
-                flatGeometry_.vertices.emplace_back(Vec3{corner.position, corner.edge}, kUp, corner.color, corner.uv);
+                flatGeometry_.vertices.emplace_back(Vec3{corner.position, corner.edge}, kUp, corner.color,
+                                                    corner.uv);
             }
             flatGeometry_.joinLastPairs();
         }
@@ -150,8 +153,9 @@ void Backend::drawOverlay(const QuadBatch& batch) {
     for (const QuadBatch::Run& run : batch.runs()) {
         const QuadStyle& style = run.style;
         device_.clipTo(style.clip.value_or(whole));
-        device_.setState({BlendFactor::SrcAlpha, style.additive ? BlendFactor::One : BlendFactor::OneMinusSrcAlpha,
-                          Cull::Off, DepthTest::Off, 0});
+        device_.setState({BlendFactor::SrcAlpha,
+                          style.additive ? BlendFactor::One : BlendFactor::OneMinusSrcAlpha, Cull::Off,
+                          DepthTest::Off, 0});
         if (style.texture) device_.bind(TextureUnit::Main, *style.texture);
         device_.use(glsl::kOverlay, featuresOf(style));
         const int indexCount = static_cast<int>(run.corners.size()) / 4 * 6;

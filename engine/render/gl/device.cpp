@@ -81,7 +81,7 @@ Device::Device()
         glEnableVertexAttribArray(attribute);
         glVertexAttribDivisor(attribute, attribute >= kFirstPlacementRow ? 1 : 0);
     }
-    load(DrawList{});
+    gl::upload(placements_, GL_ARRAY_BUFFER, DrawList().placements());
 }
 
 Device::~Device() {
@@ -115,7 +115,7 @@ void Device::clearDepth() {
 void Device::beginPass(const PassUniforms& uniforms) {
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, passUniforms_.get());
     glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
-    seconds_ = uniforms.eyeAndTime.w;
+    pass_ = uniforms;
     trianglesSinceFlush_ = 0;
     setDepthBias(0);
 }
@@ -157,7 +157,7 @@ void Device::use(const glsl::Source& source, Features features, const Material& 
     const Program& program = programs_.use(source, features);
     const Color& color = material.color;
     const Color& emission = material.emission;
-    const Vec2 offset = material.textureOffset + glm::fract(material.textureScroll * seconds_);
+    const Vec2 offset = material.textureOffset + glm::fract(material.textureScroll * pass_.eyeAndTime.w);
     glUniform4f(program.materialColor, color.r, color.g, color.b, color.a);
     glUniform4f(program.emissionAndGloss, emission.r, emission.g, emission.b, material.gloss);
     glUniform4fv(program.textureScaleAndOffset, 1, glm::value_ptr(Vec4(material.textureScale, offset)));
@@ -168,14 +168,10 @@ void Device::bind(TextureUnit unit, const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, copyOf(texture).name.get());
 }
 
-void Device::bind(TextureUnit unit, GLuint texture) {
-    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-    glBindTexture(GL_TEXTURE_2D, texture);
-}
-
 void Device::load(const DrawList& list) {
     gl::upload(placements_, GL_ARRAY_BUFFER, list.placements());
     load(list.merged());
+    list_ = &list;
 }
 
 void Device::load(const Geometry& geometry) {
@@ -184,10 +180,12 @@ void Device::load(const Geometry& geometry) {
 }
 
 void Device::draw(const DrawList::Batch& batch) {
-    if (batch.mesh) {
-        drawInstances(*batch.mesh, batch.first, batch.count);
+    if (!batch.mesh) return drawLoaded(batch.first, batch.count);
+    MeshCopy& copy = copyOf(*batch.mesh);
+    if (batch.count == 1 && !copy.patches.empty() && !batch.material->state.blends()) {
+        drawPatchesInView(copy, batch.first);
     } else {
-        drawLoaded(batch.first, batch.count);
+        drawInstances(*batch.mesh, batch.first, batch.count);
     }
 }
 
@@ -209,6 +207,19 @@ void Device::drawInstances(const Mesh& mesh, int firstPlacement, int count) {
     pointAt(copy.vertices, copy.indices, firstPlacement);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.triangleCount() * 3, copy.indexType, nullptr, count);
     countDraw(mesh.triangleCount() * count);
+}
+
+void Device::drawPatchesInView(MeshCopy& copy, int placement) {
+    const DrawList::Placement& rows = list_->placements()[placement];
+    const Mat4 toWorld = glm::transpose(Mat4(rows[0], rows[1], rows[2], Vec4{0, 0, 0, 1}));
+    const Vec3 eye = glm::inverse(toWorld) * Vec4(Vec3(pass_.eyeAndTime), 1);
+    copy.patches.collect(Frustum(pass_.worldToClip * toWorld), isFinite(eye) ? eye : kZero, indicesInView_);
+    if (indicesInView_.empty()) return;
+    gl::upload(patchIndices_, GL_ELEMENT_ARRAY_BUFFER, indicesInView_);
+    pointAt(copy.vertices, patchIndices_, placement);
+    const auto indexCount = static_cast<int>(indicesInView_.size());
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr, 1);
+    countDraw(indexCount / 3);
 }
 
 void Device::pointAt(gl::Buffer& vertices, gl::Buffer& indices, int firstPlacement) {

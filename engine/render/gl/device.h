@@ -56,7 +56,6 @@ public:
     /// Sets the program and all that the material holds, but not its state.
     void use(const glsl::Source& source, Features features, const Material& material);
     void bind(TextureUnit unit, const Texture& texture);
-    void bind(TextureUnit unit, GLuint texture);
 
     // Drawing
 
@@ -76,6 +75,7 @@ private:
     TextureCopy& copyOf(const Texture& texture);
     void uploadPixels(const Texture& texture, int halvings) const;
     void drawInstances(const Mesh& mesh, int firstPlacement, int count);
+    void drawPatchesInView(MeshCopy& copy, int placement);
     void pointAt(gl::Buffer& vertices, gl::Buffer& indices, int firstPlacement);
     void countDraw(int triangles);
 
@@ -87,9 +87,12 @@ private:
     gl::Buffer placements_;
     gl::Buffer looseVertices_;
     gl::Buffer looseIndices_;
+    gl::Buffer patchIndices_;
     std::optional<std::pair<DrawState, bool>> state_;
     float depthBias_ = 0;
-    float seconds_ = 0;  ///< of the pass
+    PassUniforms pass_;
+    const DrawList* list_ = nullptr;  ///< the latest to be loaded
+    std::vector<std::uint16_t> indicesInView_;
     int trianglesSinceFlush_ = 0;
 };
 

@@ -75,6 +75,9 @@ Device::MeshCopy& Device::copyOf(const Mesh& mesh) {
         gl::upload(copy.indices, GL_ELEMENT_ARRAY_BUFFER, geometry.indices, usage);
         copy.indexType = GL_UNSIGNED_INT;
     }
+    // One that is edited in play would be cut anew each time.
+    copy.patches =
+        usage == GL_STATIC_DRAW && MeshPatches::isWorthCutting(mesh) ? MeshPatches(mesh) : MeshPatches();
     copy.version = mesh.version();
     return copy;
 }

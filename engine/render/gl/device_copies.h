@@ -2,6 +2,7 @@
 
 #include "engine/render/device_copy.h"
 #include "engine/render/gl/device.h"
+#include "engine/render/mesh_patches.h"
 
 namespace adeda::render {
 
@@ -9,6 +10,7 @@ struct Device::MeshCopy : DeviceCopy::Data {
     gl::Buffer vertices;
     gl::Buffer indices;
     GLenum indexType = GL_UNSIGNED_INT;
+    MeshPatches patches;
     std::uint32_t version = 0;
 };
 

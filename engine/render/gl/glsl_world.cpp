@@ -1,18 +1,19 @@
-// The world's shaders. They must also be quick on a software rasteriser, where every value that passes from vertex
-// to fragment is paid for on each triangle by the one thread that feeds all the others. So few are passed, packed.
+// The world's shaders. They must also be quick on a software rasteriser, where every value that passes from
+// vertex to fragment is paid for on each triangle by the one thread that feeds all the others. So few are
+// passed, packed.
 #include "engine/render/gl/glsl.h"
 
 namespace adeda::render::glsl {
 
 const std::string_view kPrelude = R"(
 precision highp float;
-precision highp sampler2DShadow;
+precision highp sampler2DArrayShadow;
 
 layout(std140) uniform Pass {
     mat4 worldToClip;
     mat4 worldToShadow;
-    vec4 farShadowScale;   // from the near map's coordinates to the far one's
-    vec4 farShadowOffset;
+    vec4 farShadowScale;   // from the near map's (u, v, layer, depth) to the far one's
+    vec4 farShadowOffset;  // with layer 0 for none
     vec4 eyeAndTime;
     vec4 toSun;
     vec4 sunColor;
@@ -50,11 +51,10 @@ out vec4 pixel;
 #endif
 )";
 
-const Source kSurface{
-    .shared = R"(
+const Source kSurface{.shared = R"(
 VARYING vec4 vColor;
 VARYING vec4 vLight;  // sun, sky, fog, elevation
-#if defined(NEAR_SHADOW) || defined(FAR_SHADOW)
+#ifdef SHADOWED
 VARYING vec3 vShadow;
 #endif
 #ifdef TEXTURED
@@ -67,7 +67,7 @@ VARYING vec3 vNormal;
 VARYING vec3 vFromEye;
 #endif
 )",
-    .vertex = R"(
+                      .vertex = R"(
 uniform vec4 materialColor;
 uniform vec4 textureScaleAndOffset;
 
@@ -83,7 +83,7 @@ void main() {
     float sun = saturate(dot(facing, toSun.xyz));
     vLight = vec4(sun * (1.75 - 0.75 * sun), facing.y * 0.5 + 0.5,
                   gl_Position.w * fogScaleAndOffset.x + fogScaleAndOffset.y, normalize(fromEye).y);
-#if defined(NEAR_SHADOW) || defined(FAR_SHADOW)
+#ifdef SHADOWED
     vShadow = (worldToShadow * vec4(world + facing * 0.05, 1.0)).xyz;
 #endif
 #ifdef TEXTURED
@@ -97,29 +97,25 @@ void main() {
 #endif
 }
 )",
-    .fragment = R"(
+                      .fragment = R"(
 uniform vec4 emissionAndGloss;
 uniform sampler2D mainTexture;
 uniform sampler2D reflection;
-uniform sampler2DShadow nearShadowMap;
-uniform sampler2DShadow farShadowMap;
+uniform sampler2DArrayShadow shadowMaps;
 
-// 1 well inside a shadow map, falling to 0 at its edge.
-float within(vec3 mapPoint) {
-    vec2 fromCentre = abs(mapPoint.xy - 0.5);
-    return saturate((0.5 - max(fromCentre.x, fromCentre.y)) * 12.0);
-}
-
+// One look-up, in the near map where that reaches and in the far one elsewhere, fading out at the edge of that.
 float unshadowed() {
-    float light = 1.0;
-#ifdef FAR_SHADOW
-    vec3 farPoint = vShadow * farShadowScale.xyz + farShadowOffset.xyz;
-    light = mix(light, texture(farShadowMap, farPoint), within(farPoint));
+#ifdef SHADOWED
+    vec2 fromCentre = abs(vShadow.xy - 0.5);
+    float isFar = step(0.498, max(fromCentre.x, fromCentre.y));
+    vec4 point = vec4(vShadow.xy, 0.0, vShadow.z);
+    point += isFar * (point * farShadowScale + farShadowOffset - point);
+    fromCentre = abs(point.xy - 0.5);
+    float strength = saturate((0.5 - max(fromCentre.x, fromCentre.y)) * 14.0 + (1.0 - isFar) * farShadowOffset.z);
+    return mix(1.0, texture(shadowMaps, point), strength);
+#else
+    return 1.0;
 #endif
-#ifdef NEAR_SHADOW
-    light = mix(light, texture(nearShadowMap, vShadow), within(vShadow));
-#endif
-    return light;
 }
 
 #ifdef TEXTURED
@@ -221,13 +217,12 @@ void main() {
 }
 )"};
 
-const Source kShadowCaster{
-    .shared = R"(
+const Source kShadowCaster{.shared = R"(
 #ifdef CUTOUT
 VARYING vec2 vUv;
 #endif
 )",
-    .vertex = R"(
+                           .vertex = R"(
 uniform vec4 textureScaleAndOffset;
 
 void main() {
@@ -237,7 +232,7 @@ void main() {
 #endif
 }
 )",
-    .fragment = R"(
+                           .fragment = R"(
 uniform sampler2D mainTexture;
 
 void main() {
@@ -247,12 +242,11 @@ void main() {
 }
 )"};
 
-const Source kSky{
-    .shared = R"(
+const Source kSky{.shared = R"(
 VARYING vec3 vDirection;
 VARYING vec2 vUv;
 )",
-    .vertex = R"(
+                  .vertex = R"(
 void main() {
     // Just inside the far plane, so that all else is in front.
     vec4 clip = worldToClip * vec4(position, 0.0);
@@ -261,7 +255,7 @@ void main() {
     vUv = vec2(uv.x + eyeAndTime.w * 0.0011, uv.y);
 }
 )",
-    .fragment = R"(
+                  .fragment = R"(
 uniform sampler2D mainTexture;
 
 void main() {

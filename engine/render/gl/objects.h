@@ -56,13 +56,13 @@ inline const void* offset(std::size_t bytes) {
 }
 
 /// These two are of the bound texture.
-inline void setFilters(GLint shrinking, GLint enlarging) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinking);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarging);
+inline void setFilters(GLint shrinking, GLint enlarging, GLenum target = GL_TEXTURE_2D) {
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, shrinking);
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, enlarging);
 }
-inline void setWrap(GLint wrap) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+inline void setWrap(GLint wrap, GLenum target = GL_TEXTURE_2D) {
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(target, GL_TEXTURE_WRAP_T, wrap);
 }
 
 /// Gives the bound framebuffer a colour or depth buffer.

@@ -10,27 +10,17 @@ namespace adeda::render {
 namespace {
 
 constexpr std::pair<Features, std::string_view> kDefines[] = {
-    {Shader::kLit, "LIT"},
-    {Shader::kFogged, "FOGGED"},
-    {Shader::kGlossy, "GLOSSY"},
-    {Shader::kGlowing, "GLOWING"},
-    {Shader::kCutout, "CUTOUT"},
-    {Shader::kWater, "WATER"},
-    {Shader::kMirror, "MIRROR"},
-    {Shader::kAdditive, "ADDITIVE"},
-    {kTextured, "TEXTURED"},
-    {kBlended, "BLENDED"},
-    {kNearShadow, "NEAR_SHADOW"},
-    {kFarShadow, "FAR_SHADOW"},
-    {kDistanceField, "DISTANCE_FIELD"},
+    {Shader::kLit, "LIT"},         {Shader::kFogged, "FOGGED"},     {Shader::kGlossy, "GLOSSY"},
+    {Shader::kGlowing, "GLOWING"}, {Shader::kCutout, "CUTOUT"},     {Shader::kWater, "WATER"},
+    {Shader::kMirror, "MIRROR"},   {Shader::kAdditive, "ADDITIVE"}, {kTextured, "TEXTURED"},
+    {kBlended, "BLENDED"},         {kShadowed, "SHADOWED"},         {kDistanceField, "DISTANCE_FIELD"},
     {kSoftware, "SOFTWARE"},
 };
 
 constexpr std::pair<TextureUnit, const char*> kSamplers[] = {
     {TextureUnit::Main, "mainTexture"},
     {TextureUnit::Reflection, "reflection"},
-    {TextureUnit::NearShadow, "nearShadowMap"},
-    {TextureUnit::FarShadow, "farShadowMap"},
+    {TextureUnit::Shadows, "shadowMaps"},
 };
 
 std::string textOf(GLenum stage, const glsl::Source& source, Features features) {
@@ -40,7 +30,8 @@ std::string textOf(GLenum stage, const glsl::Source& source, Features features) 
     for (const auto& [feature, define] : kDefines) {
         if (features & feature) text += fmt::format("#define {}\n", define);
     }
-    return fmt::format("{}{}{}{}", text, glsl::kPrelude, source.shared, isVertex ? source.vertex : source.fragment);
+    return fmt::format("{}{}{}{}", text, glsl::kPrelude, source.shared,
+                       isVertex ? source.vertex : source.fragment);
 }
 
 template <class GetStatus, class GetLog>

@@ -12,12 +12,11 @@ namespace adeda::render {
 using Features = std::uint32_t;
 inline constexpr Features kTextured = 1 << 16;
 inline constexpr Features kBlended = 1 << 17;
-inline constexpr Features kNearShadow = 1 << 18;
-inline constexpr Features kFarShadow = 1 << 19;
+inline constexpr Features kShadowed = 1 << 18;
 inline constexpr Features kDistanceField = 1 << 20;
 inline constexpr Features kSoftware = 1 << 21;
 
-enum class TextureUnit { Main, Reflection, NearShadow, FarShadow };
+enum class TextureUnit { Main, Reflection, Shadows };
 
 struct Program {
     GLuint name = 0;

@@ -47,7 +47,8 @@ Ref<Material> makeFlareMaterial() {
             const Vec2 point = (Vec2(x, y) + 0.5f) * (2.0f / kSize) - 1.0f;
             const float inward = clamp01(1 - length(point));
             const float ray = inward * square(clamp01(1 - std::abs(point.y) * 9));
-            glare->setPixel(x, y, kWhite.withAlpha(0.55f * square(inward) + std::pow(inward, 6.0f) + 0.5f * ray));
+            glare->setPixel(x, y,
+                            kWhite.withAlpha(0.55f * square(inward) + std::pow(inward, 6.0f) + 0.5f * ray));
         }
     }
     return Material::make("Unlit/Additive", kWhite, glare);
@@ -104,7 +105,9 @@ void ScenePass::draw(const Shot& shot, const std::vector<Selection::Item>& items
 void ScenePass::drawBatch(const DrawList::Batch& batch, const View& view) {
     const Material& material = *batch.material;
     Features features = material.shader().features();
-    if ((features & Shader::kLit) && batch.receivesShadows) features |= shadows_.featuresFor(batch.bounds);
+    if ((features & Shader::kLit) && batch.receivesShadows && shadows_.mayFallOn(batch.bounds)) {
+        features |= kShadowed;
+    }
     device_.setState(material.state, batch.insideOut != view.insideOut);
     device_.setDepthBias(features & Shader::kDecal ? kDecalBias : 0);
     device_.use(glsl::kSurface, features & ~Shader::kDecal, material);

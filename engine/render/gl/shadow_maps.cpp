@@ -25,6 +25,8 @@ constexpr float kNearLead = 0.33f;
 constexpr int kFarLifeFrames = 180;
 constexpr int kFarTrianglesPerFrame = 4000;
 constexpr float kDepthBias = 1.6f;
+/// The far map's texels are coarse: without this much slack in depth, ledges would shade themselves.
+constexpr float kFarDepthSlack = 0.3f / (2 * kDepthReach);
 
 const Mat4 kClipToTexture = composeMatrix(Vec3(0.5f), kNoRotation, Vec3(0.5f));
 
@@ -46,32 +48,35 @@ Rect squareOf(int size) {
 void ShadowMaps::drawNear(const std::vector<Selection::Item>& items, const View& view, Quat sun,
                           const Quality& quality) {
     const Vec3 centre = view.eye + view.forward * (quality.nearShadowReach * kNearLead);
-    begin(near_, quality.nearShadowSize, centre, quality.nearShadowReach, sun);
+    if (size_ != quality.shadowMapSize) resize(quality.shadowMapSize);
+    begin(near_, centre, quality.nearShadowReach, sun);
     casters_.clear();
     for (const Selection::Item& item : items) {
-        if (near_.volume.touches(item.bounds) && castsShadow(item, kSmallestNearCaster)) casters_.push_back(item);
+        if (near_.volume.touches(item.bounds) && castsShadow(item, kSmallestNearCaster))
+            casters_.push_back(item);
     }
     drawCasters(near_, view);
-    features_ = kNearShadow;
+    hasNear_ = true;
 }
 
-void ShadowMaps::updateFar(const std::vector<Selection::Item>& items, const View& view, Quat sun,
-                           const Quality& quality) {
+void ShadowMaps::updateFar(const std::vector<Selection::Item>& items, const View& view, Quat sun) {
     const Map& shown = far_[shownFar_];
     const float drift = distance(shown.centre, view.eye);
-    const bool isUseless = shown.size != quality.farShadowSize || shown.sun != sun || drift > kFarJump;
+    const bool isUseless = shown.sun != sun || drift > kFarJump;
     const bool isDue = farWaiting_.empty() && (drift > kFarDrift || ++framesSinceFar_ > kFarLifeFrames);
-    if (isUseless || isDue) beginNextFar(items, view.eye, sun, quality.farShadowSize);
-    if (isUseless || isDue || !farWaiting_.empty()) drawNextFar(view, isUseless ? INT_MAX : kFarTrianglesPerFrame);
-    features_ |= kFarShadow;
+    if (isUseless || isDue) beginNextFar(items, view.eye, sun);
+    if (isUseless || isDue || !farWaiting_.empty())
+        drawNextFar(view, isUseless ? INT_MAX : kFarTrianglesPerFrame);
+    hasFar_ = true;
 }
 
-void ShadowMaps::beginNextFar(const std::vector<Selection::Item>& items, Vec3 centre, Quat sun, int size) {
+void ShadowMaps::beginNextFar(const std::vector<Selection::Item>& items, Vec3 centre, Quat sun) {
     Map& next = far_[1 - shownFar_];
-    begin(next, size, centre, kFarReach, sun);
+    begin(next, centre, kFarReach, sun);
     farWaiting_.clear();
     for (const Selection::Item& item : items) {
-        if (item.renderer->rigidMesh() && castsShadow(item, kSmallestFarCaster) && next.volume.touches(item.bounds)) {
+        if (item.renderer->rigidMesh() && castsShadow(item, kSmallestFarCaster) &&
+            next.volume.touches(item.bounds)) {
             farWaiting_.emplace_back(item.renderer);
         }
     }
@@ -95,28 +100,33 @@ void ShadowMaps::drawNextFar(const View& view, int triangleBudget) {
     }
 }
 
-void ShadowMaps::begin(Map& map, int size, Vec3 centre, float reach, Quat sun) {
-    if (map.size != size) {
-        map.depth.reset();
-        device_.bind(TextureUnit::Main, map.depth.get());
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
-        gl::setFilters(GL_LINEAR, GL_LINEAR);
-        gl::setWrap(GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer.get());
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map.depth.get(), 0);
-        map.size = size;
+void ShadowMaps::resize(int size) {
+    const std::array maps{&near_, &far_[0], &far_[1]};
+    size_ = size;
+    layers_.reset();
+    glBindTexture(GL_TEXTURE_2D_ARRAY, layers_.get());
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_DEPTH_COMPONENT16, size, size, maps.size());
+    gl::setFilters(GL_LINEAR, GL_LINEAR, GL_TEXTURE_2D_ARRAY);
+    gl::setWrap(GL_CLAMP_TO_EDGE, GL_TEXTURE_2D_ARRAY);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    for (Map* map : maps) {
+        glBindFramebuffer(GL_FRAMEBUFFER, map->framebuffer.get());
+        glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, layers_.get(), 0, map->layer);
+        map->sun.reset();
     }
+}
+
+void ShadowMaps::begin(Map& map, Vec3 centre, float reach, Quat sun) {
     // Moved by whole texels only, the shadows' edges do not crawl.
-    const float texel = reach / static_cast<float>(size);
+    const float texel = reach / static_cast<float>(size_);
     const Vec3 snapped = glm::round(inverted(sun) * centre / texel) * texel;
     const float half = reach / 2;
-    map.worldToClip =
-        glm::orthoLH_NO(-half, half, -half, half, -kDepthReach, kDepthReach) * composeMatrix(-snapped, inverted(sun));
+    map.worldToClip = glm::orthoLH_NO(-half, half, -half, half, -kDepthReach, kDepthReach) *
+                      composeMatrix(-snapped, inverted(sun));
     map.volume = Frustum(map.worldToClip);
     map.centre = centre;
     map.sun = sun;
-    device_.aimAt(map.framebuffer.get(), squareOf(size));
+    device_.aimAt(map.framebuffer.get(), squareOf(size_));
     device_.clearDepth();
 }
 
@@ -125,32 +135,33 @@ void ShadowMaps::drawCasters(Map& map, const View& view) {
         if (!hasHoles(*caster.material)) caster.material = &plainCaster_;
     }
     list_.build(casters_, view);
-    device_.aimAt(map.framebuffer.get(), squareOf(map.size));
+    device_.aimAt(map.framebuffer.get(), squareOf(size_));
     device_.beginPass({.worldToClip = map.worldToClip});
     device_.setDepthBias(kDepthBias);
     device_.load(list_);
     for (const DrawList::Batch& batch : list_.batches()) {
         device_.setState(batch.material->state, batch.insideOut);
-        device_.use(glsl::kShadowCaster, batch.material->shader().features() & Shader::kCutout, *batch.material);
+        device_.use(glsl::kShadowCaster, batch.material->shader().features() & Shader::kCutout,
+                    *batch.material);
         device_.draw(batch);
     }
 }
 
 void ShadowMaps::bind(PassUniforms& uniforms) {
-    if (!features_) return;
+    if (!hasNear_) return;
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(TextureUnit::Shadows));
+    glBindTexture(GL_TEXTURE_2D_ARRAY, layers_.get());
     uniforms.worldToShadow = kClipToTexture * near_.worldToClip;
-    device_.bind(TextureUnit::NearShadow, near_.depth.get());
-    if (!(features_ & kFarShadow)) return;
+    if (!hasFar_) return;
     // Both maps look the same way, so one's coordinates are the other's, scaled and moved.
-    Map& far = far_[shownFar_];
+    const Map& far = far_[shownFar_];
     const Mat4 nearToFar = kClipToTexture * far.worldToClip * glm::inverse(uniforms.worldToShadow);
-    uniforms.farShadowScale = {nearToFar[0][0], nearToFar[1][1], nearToFar[2][2], 0};
-    uniforms.farShadowOffset = nearToFar[3];
-    device_.bind(TextureUnit::FarShadow, far.depth.get());
+    uniforms.farShadowScale = {nearToFar[0][0], nearToFar[1][1], 0, nearToFar[2][2]};
+    uniforms.farShadowOffset = {nearToFar[3].x, nearToFar[3].y, far.layer, nearToFar[3].z - kFarDepthSlack};
 }
 
-Features ShadowMaps::featuresFor(const Bounds& bounds) const {
-    return features_ && near_.volume.touches(bounds) ? features_ : features_ & kFarShadow;
+bool ShadowMaps::mayFallOn(const Bounds& bounds) const {
+    return hasFar_ ? far_[shownFar_].volume.touches(bounds) : hasNear_ && near_.volume.touches(bounds);
 }
 
 }  // namespace adeda::render
