@@ -174,7 +174,8 @@ public:
     float pitchMaxAngle = 14;
     float rollMaxAngle = 12;
     float antigravMultiplier = 6.4f;
-    float forwardFlyForce = 1000;
+    static constexpr float kUsualFlyForce = 1000;
+    float forwardFlyForce = kUsualFlyForce;
     float linearDampingValue = 0.04f;
     float rotationalDampingValue = 0.07f;
     float externalPitchSpeed = 0.28f;
@@ -186,6 +187,8 @@ public:
     bool _in_tunnel() const { return false; }  ///< no track marks its tunnels
     /// A race car on a long, straight jump is flown towards its landing.
     bool temporaryFlight() const;
+    /// Makes a flying vehicle an ordinary car for good. A race's waypoints cannot be reached from the sky.
+    void foldWings();
 
     // Races
 

@@ -1,4 +1,5 @@
 #include "engine/base/log.h"
+#include "engine/carkit/car_controller.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "races/competitor/competitor.h"
@@ -21,8 +22,10 @@ constexpr float kAssistGravity = 8;      // times the real one
 // Air correction
 
 void Motorcycle_Controller::updateAirCorrection() {
-    // Less than a step's worth: it buys one correction, and is topped up for as long as the car is in the air.
-    if (!isBike && !canFly && timeOffGround > kAirtimeBeforeLevelling && !temporaryFlight()) airCorrectTimer += 0.01f;
+    // Less than a step's worth: it buys one correction, and is topped up for as long as the car is in the
+    // air.
+    if (!isBike && !canFly && timeOffGround > kAirtimeBeforeLevelling && !temporaryFlight())
+        airCorrectTimer += 0.01f;
     if (RaceManager::currentRace && (isCinematic() || isInTakedown())) airCorrectTimer = -1;
     if (airCorrectTimer <= -1) return;
 
@@ -53,6 +56,13 @@ bool Motorcycle_Controller::temporaryFlight() const {
            dot(normalized(velocity()), object().forward()) >= kStraightEnough;
 }
 
+void Motorcycle_Controller::foldWings() {
+    if (!canFly) return;
+    canFly = false;
+    if (const Handle<CarController> car = get<CarController>()) car->takeOffSpeed = 0;
+    forwardFlyForce = kUsualFlyForce;  // it also drives the landing assist
+}
+
 void Motorcycle_Controller::fly() {
     input_vert = canFly ? cachedInSpeed + cachedBrake : kAssistShare;
     input_handbrake = canFly ? cachedHandbrake : 0;
@@ -76,7 +86,8 @@ void Motorcycle_Controller::fly() {
 void Motorcycle_Controller::applyThrust() {
     float engineTargetValue = currentPitchPercent - 0.8f * input_handbrake;
     if (!canFly) engineTargetValue *= kAssistShare;
-    engineTargetValue = std::max(0.0f, engineTargetValue - 0.4f * std::abs(getPitchDegrees() / pitchMaxAngle));
+    engineTargetValue =
+        std::max(0.0f, engineTargetValue - 0.4f * std::abs(getPitchDegrees() / pitchMaxAngle));
 
     const float onWheels = -input_vert * engineTargetValue * (input_vert > 0 ? 0.1f : 1);
     const float engineTargetPercent = isAllUnGrounded() ? engineTargetValue : onWheels;

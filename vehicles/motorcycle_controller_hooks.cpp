@@ -72,6 +72,7 @@ void Motorcycle_Controller::sendToCamera(bool instant) {
 
 void Motorcycle_Controller::makeCompetitor(int racerID, int charID) {
     getSubParts();
+    foldWings();
     if (!weapon_spawn_point) weapon_spawn_point = addSub("weapon_spawn", kAboveRoof);
     if (!weapon_spawn_point_rear) weapon_spawn_point_rear = addSub("weapon_spawn_rear", kBehindTail);
     if (!hud_spawn_point) hud_spawn_point = addSub("hud_spawn", kBehindTail);

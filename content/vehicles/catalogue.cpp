@@ -4,6 +4,7 @@
 #include "content/recipe.h"
 #include "content/vehicles/rig.h"
 #include "vehicles/bike/bike_control.h"
+#include "engine/carkit/car_controller.h"
 #include "vehicles/car_main.h"
 #include "vehicles/motorcycle_controller.h"
 
@@ -64,18 +65,21 @@ float barFor(float Handling::*quality, const Handling& handling) {
     return lerp(0.35f, 1, inverseLerp(least.handling.*quality, most.handling.*quality, handling.*quality));
 }
 
-// With one pedal it climbs by itself once it is fast enough, sinks while the brake is held and drops on the
-// handbrake. Both pitch figures are negative so that the throttle raises the nose.
+// With one pedal it takes off and climbs by itself, dives while the brake is held and stalls on the
+// handbrake.
 void giveWings(Motorcycle_Controller& hub) {
     hub.canFly = true;
-    hub.liftThreshStart = 0.3f;
-    hub.liftThreshEnd = 0.34f;
-    hub.pitchMaxAngle = -12;
+    hub.get<CarController>()->takeOffSpeed = 30;
+    // The flight model's damping would hold it below that speed, so it has no say on the ground.
+    hub.liftThreshStart = 0.55f;
+    hub.liftThreshEnd = 0.6f;
+    // Both are negative so that the throttle raises the nose.
+    hub.pitchMaxAngle = -20;
     hub.externalPitchSpeed = -0.28f;
     hub.rollMaxAngle = 25;
     hub.linearDampingValue = 0.03f;
-    hub.forwardFlyForce = 2900;
-    hub.antigravMultiplier = 2;
+    hub.forwardFlyForce = 3300;
+    hub.antigravMultiplier = 0.8f;
 }
 
 void saveVehicle(const char* name, const Entry& entry) {

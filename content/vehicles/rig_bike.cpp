@@ -1,7 +1,6 @@
 #include "content/effects/effects.h"
 #include "content/figures/figures.h"
 #include "content/vehicles/rigging.h"
-#include "engine/base/lists.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/lens_flare.h"
 #include "engine/render/particle_system.h"
@@ -14,11 +13,9 @@ namespace {
 constexpr float kCentreOfMassHeight = 0.4f;
 constexpr Vec3 kInertiaPerKilogram{0.5f, 0.2f, 0.25f};
 constexpr float kUprightTorquePerKilogram = 1.4f;
-/// Those of the sport bike. Other wheels are geared to match them.
-constexpr float kUsualWheelRadius = 0.33f;
 constexpr float kBrakeDeceleration = 12;  // m/s²
-/// A leaning bike's own gravity pulls it out of the turn by this much.
-constexpr float kLeanPull = 7;  // m/s²
+/// A leaning bike's own gravity and its yaw drag pull it out of a turn by this much.
+constexpr float kLeanPull = 11;  // m/s²
 
 /// The friction curves' stiffness at which a tyre holds its bike's half of `acceleration`.
 float stiffnessFor(const Rigging& rig, float acceleration) {
@@ -41,31 +38,26 @@ void addRunningGear(const Rigging& rig, BikeControl& bike) {
     bike.bikeSetting.dampers = rig.damper();
 }
 
-/// N at the rear tyre, in the gear that the gearbox will have reached at that speed.
-float driveForceAt(float speed, const BikeControl& bike, float wheelRadius) {
-    const BikeControl::BikeSetting& setting = bike.bikeSetting;
-    const float wheelRpm = speed / wheelRadius * 60 / (2 * kPi);
-    int gear = 1;
-    while (gear + 1 < countOf(setting.gears) && wheelRpm * setting.gears[gear] > setting.shiftUpRPM) ++gear;
-    const int band = truncateToInt(wheelRpm * setting.gears[gear] / bike.efficiencyTableStep);
-    return setting.bikePower * setting.gears[gear] * bike.efficiencyTable.at(band) / wheelRadius;
-}
-
+// Top gear puts the top speed at the peak of the engine's efficiency, where drag can be set to balance it.
 void setEngine(const Rigging& rig, BikeControl& bike) {
-    constexpr float kTorquePerWatt = 0.0088f;
-    constexpr float kNitroGain = 1.6f;
+    constexpr float kPeakRpm = 3100;
+    constexpr float kTopGearPullPerWatt = 0.03f;  // N
+    constexpr float kNitroGain = 1.7f;
     constexpr float kLaunchAcceleration = 11;  // m/s²
     const Handling& handling = rig.handling;
     const float radius = rig.model.wheels.back().radius;
+    const float topGear = kPeakRpm / (handling.topSpeed / radius * 60 / (2 * kPi));
+    const float topGearPull = handling.power * handling.mass * kTopGearPullPerWatt;
+
     BikeControl::BikeSetting& setting = bike.bikeSetting;
-    setting.gears = {-10, 9, 6, 4.5f, 3.2f, 2.4f};
-    for (float& ratio : setting.gears) ratio *= radius / kUsualWheelRadius;
-    setting.shiftUpRPM = 3400;
-    setting.bikePower = handling.power * handling.mass * kTorquePerWatt;
+    bike.efficiencyTableStep = 365;
+    setting.gears = {-10, 5 * topGear, 3.1f * topGear, 2.1f * topGear, 1.45f * topGear, topGear};
+    setting.shiftDownRPM = 2100;
+    setting.bikePower = topGearPull * radius / topGear;
     setting.shiftPower = setting.bikePower * kNitroGain;
     setting.brakePower = handling.mass / 2 * kBrakeDeceleration * radius;
     setting.stiffnessFront = setting.stiffnessBack = stiffnessFor(rig, 2 * kLaunchAcceleration);
-    rig.body->drag = driveForceAt(handling.topSpeed, bike, radius) / (handling.mass * handling.topSpeed);
+    rig.body->drag = topGearPull / (handling.mass * handling.topSpeed);
 }
 
 void setSteering(const Rigging& rig, BikeControl& bike) {

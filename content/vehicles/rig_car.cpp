@@ -84,6 +84,7 @@ void addSounds(const Rigging& rig) {
     audio->engine = rig.addSound("engine_sound", rig.handling.engine, true);
     audio->impact = rig.addSound("impact_sound", Sound::Crash);
     if (rig.driver != Driver::Traffic) audio->skid = rig.addSound("skid_sound", Sound::Skid, true);
+    audio->topGearSpeed = rig.handling.topSpeed * 1.1f;
     audio->idlePitch = 0.65f * rig.handling.enginePitch;
     audio->maxPitch = (rig.driver == Driver::Traffic ? 1.3f : 2) * rig.handling.enginePitch;
     audio->engineVolume = rig.isPlayers() ? 0.6f : 0.35f;

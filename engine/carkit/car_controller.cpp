@@ -11,6 +11,7 @@ constexpr float kStep = time::kPhysicsStep;
 // Engine and brakes
 constexpr float kSpeedLimit = 48.5f;  // m/s, where the drive has faded out
 constexpr float kFadeRange = 4;       // m/s
+constexpr float kTakeOffLift = 16;    // m/s²
 constexpr float kEngineBraking = 2;   // m/s²; enough to park on a slope of 10°
 constexpr float kHandbraking = 9;     // m/s²
 /// The handbrake comes on slowly and lets go at once, so that a computer driver's dabs at it cost little.
@@ -23,7 +24,7 @@ constexpr float kMaxGrip = 45;              // m/s²
 constexpr float kCorneringStiffness = 330;  // m/s² per radian of slip, at a slip multiplier of 1
 constexpr float kCrawl = 0.5f;              // m/s
 /// The share of the speed scrubbed off in a drift that is given back.
-constexpr float kDriftCarry = 0.88f;
+constexpr float kDriftCarry = 0.96f;
 constexpr float kWidestDrift = 0.75f;  // sine of the slip angle beyond which it is a spin
 
 // Steering
@@ -97,6 +98,9 @@ void CarController::onPhysicsStep() {
     if (footing == 0) return;
     steadyYaw(speed, curvature, footing);
     carrySpeed(footing);
+    if (takeOffSpeed > 0 && speed > takeOffSpeed && throttleInput > 0) {
+        body_->addForce(kUp * kTakeOffLift, ForceMode::Acceleration);
+    }
 }
 
 void CarController::easeInputs() {

@@ -37,6 +37,8 @@ public:
     float maxReverseSpeed = 12;     ///< m/s
     float brakeDeceleration = 14;   ///< m/s²
     float fullBrakeInput = 1;       ///< the pedal travel at which that is reached
+    /// m/s from which wings lift the car off the road under throttle; 0 without wings.
+    float takeOffSpeed = 0;
 
     // Tyres
 
@@ -45,7 +47,7 @@ public:
     /// How far the car must slide for the same side force: `defaultLateralSlip` grips, the maximum drifts.
     float lateralSlip = 1;
     float defaultLateralSlip = 1;
-    float maxLateralSlip = 5;
+    float maxLateralSlip = 5.6f;
 
     // Steering
 
@@ -69,7 +71,7 @@ public:
 
     void storedFields(Fields& f) override {
         f(wheels, maxDriveForce, launchAcceleration, airDrag, maxReverseSpeed, brakeDeceleration,
-          fullBrakeInput, tyreFriction, defaultLateralSlip, maxLateralSlip, maxSteerAngle,
+          fullBrakeInput, takeOffSpeed, tyreFriction, defaultLateralSlip, maxLateralSlip, maxSteerAngle,
           corneringAcceleration, steerLimit, steerLimitRatio);
     }
     void onCreate() override;

@@ -57,7 +57,7 @@ public:
     float steerAngle = 0;   ///< degrees, positive to the right
     float motorTorque = 0;  ///< N m; held below wheel spin, and fading out towards kMotorSpeedLimit
     float brakeTorque = 0;  ///< N m
-    static constexpr float kMotorSpeedLimit = 48;  // m/s
+    static constexpr float kMotorSpeedLimit = 50;  // m/s
 
     /// As of the last step; nothing in the air.
     std::optional<WheelHit> groundHit() const;

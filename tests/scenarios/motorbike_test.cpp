@@ -1,0 +1,98 @@
+#include "missions/stunts/simple_bonus_handler.h"
+#include "tests/scenarios/proving_ground.h"
+#include "ui/hud/mobile_hud_handler.h"
+#include "vehicles/bike/bike_control.h"
+
+namespace adeda {
+namespace {
+
+class Motorbike : public ProvingGround {
+protected:
+    void SetUp() override { enter(1); }
+    static BikeControl& bike() { return *BikeControl::Instance; }
+
+    /// How many flips are counted while the bike is turned through these angles about one of its axes.
+    static float flipsCounted(Vec3 axis, std::initializer_list<int> stops, int resetAt = -1) {
+        float& counter = SimpleBonusHandler::Instance->labels.at(SimpleBonusHandler::kFlipLabel).currentValue;
+        const float before = counter;
+        int angle = 0;
+        for (const int stop : stops) {
+            for (; angle != stop; angle += stop > angle ? 4 : -4) {
+                pose().setRotation(angleAxis(float(angle), axis));
+                mobileHUD_handler::pendingRestore = angle == resetAt;
+                bike().checkStunts();
+            }
+        }
+        return counter - before;
+    }
+};
+
+TEST_F(Motorbike, GoesUpThroughItsGearsBrakesIntoReverseAndComesBack) {
+    startAt(0);
+    std::vector<int> gears;
+    session.driver = [&] {
+        if (gears.empty() || gears.back() != bike().currentGear) gears.push_back(bike().currentGear);
+    };
+    session.waitUntil([] { return bike().currentGear == 1; }, 2);
+    gears.clear();
+    session.play("wait 15\nkey down S\nwait 7");
+    EXPECT_NEAR(speed(), -10 / 3.6, 0.3);
+    session.play("key up S\nwait 1");
+    EXPECT_GT(speed(), 1);
+    EXPECT_EQ(gears, (std::vector{1, 2, 3, 4, 5, 4, 3, 2, 1, 0, 1}));
+}
+
+TEST_F(Motorbike, StandsStillAndUprightOnASlopeWithItsThrottleShut) {
+    bike().raceMode = false;
+    const Quat slope = fromEuler(-8, 30, 0);
+    testing_ground::addBlock(kStart + kUp * 20.0f - slope * kUp, {50, 2, 50}, slope);
+    session.place(kStart + kUp * 20.2f, 30);
+    session.wait(4);
+    const Vec3 rest = pose().position();
+    session.wait(30);
+    EXPECT_LT(distance(rest, pose().position()), 0.02);
+    EXPECT_NEAR(pose().right().y, 0, 0.01);
+}
+
+TEST_F(Motorbike, AnEmptiedNitroReserveMustRefillBeforeItBurnsAgain) {
+    startAt(20);
+    session.driver = [] { vehicle().useNos(false, false, false, false, true); };
+    EXPECT_NEAR(secondsUntil([] { return bike().powerShift == 0; }, 6), 100 / 0.6 * 0.02, 0.25);
+    EXPECT_NEAR(peakOf([] { return bike().powerShift; }, 5), 20, 0.5);
+}
+
+TEST_F(Motorbike, RepeatedResetsTryEverStrongerMeans) {
+    const Vec3 here = kStart + kUp * 50.0f, lifted = here + Vec3(0.5f, 1.6f, 0.5f);
+    const std::pair<Vec3, Vec3> positionAndAngles[] = {{lifted, {0, 90, 0}},     {here, {0, 90, 60}},
+                                                       {here, {0, 90, 60}},      {here, kZero},
+                                                       {bike().startPos, kZero}, {lifted, {0, 90, 0}}};
+    for (const auto& [position, angles] : positionAndAngles) {
+        session.wait(0.5);
+        pose().setPose(here, fromEuler(0, 90, 60));
+        bike().Reload();
+        EXPECT_LT(distance(pose().position(), position), 1e-3);
+        EXPECT_LT(angleBetween(pose().rotation(), fromEuler(angles)), 0.2);
+    }
+}
+
+TEST_F(Motorbike, CountsWholeFlipsAndRollsOnly) {
+    session.place(kStart + kUp * 500.0f, 0);
+    session.wait(12);  // the labels are free again, and the bike is down
+    session.place(kStart + kUp * 5.0f, 0);
+    session.wait(0.1);
+    EXPECT_EQ(flipsCounted(kRight, {360}), 1) << "front flip";
+    EXPECT_EQ(flipsCounted(kRight, {-360}), 1) << "back flip";
+    EXPECT_EQ(flipsCounted(kForward, {360}), 1) << "roll";
+    EXPECT_EQ(flipsCounted(kForward, {200, 0}), 0) << "over and back";
+    EXPECT_EQ(flipsCounted(kForward, {360}, 180), 0) << "reset half way";
+}
+
+TEST_F(Motorbike, TheGaragesPreviewIsNotThePlayersBike) {
+    const Handle<BikeControl> ridden = BikeControl::Instance;
+    EXPECT_TRUE(ridden == vehicle()._bikeControl);
+    session.play("key down P\nkey up P\ntap hud_exit\ntap btn_back\nuntil inGarage == true 5\nwait 2");
+    EXPECT_TRUE(!BikeControl::Instance || BikeControl::Instance == ridden);
+}
+
+}  // namespace
+}  // namespace adeda
