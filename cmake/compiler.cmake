@@ -22,3 +22,8 @@ find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+
+option(ADEDA_FUZZERS "Count coverage for libFuzzer, and build the fuzzers (Clang only)" OFF)
+if(ADEDA_FUZZERS)
+  add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
+endif()

@@ -5,6 +5,7 @@ find_package(ZLIB REQUIRED)
 find_package(Threads REQUIRED)
 link_libraries(fmt::fmt Threads::Threads)
 
+pkg_check_modules(zstd REQUIRED IMPORTED_TARGET libzstd)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(bullet REQUIRED IMPORTED_TARGET bullet)

@@ -37,9 +37,9 @@ void mount(const std::string& folder) {
     mountedFolder = folder;
     contents = storage::readIndex(folder);
     // A bad file is better found now than in the middle of a race.
-    for (const std::string& name : contents.scenes) storage::readFile(pathOf(Kind::Scene, name));
-    for (const std::string& name : contents.templates) storage::readFile(pathOf(Kind::Template, name));
-    for (const std::string& name : contents.assets) storage::readFile(pathOf(Kind::Asset, name));
+    for (const std::string& name : contents.scenes) storage::verifyFile(pathOf(Kind::Scene, name));
+    for (const std::string& name : contents.templates) storage::verifyFile(pathOf(Kind::Template, name));
+    for (const std::string& name : contents.assets) storage::verifyFile(pathOf(Kind::Asset, name));
 }
 
 Handle<SceneObject> loadTemplate(std::string_view name) {

@@ -1,5 +1,5 @@
-// The files of the baked data. Each is a header (mark, version, length, CRC-32) and a payload: object trees,
-// one asset, or the index of all the others. The game reads them through resources.h and scene.h.
+// The files of the baked data. Each is a header (mark, version, length, CRC-32) and a packed payload: object
+// trees, one asset, or the index of all the others. The game reads them through resources.h and scene.h.
 #pragma once
 
 #include <memory>
@@ -39,6 +39,8 @@ void writeIndex(const std::string& folder, Index index);
 
 // Reading. Anything amiss is a DataError that names the file.
 
+/// Gives the payload still packed.
+std::string verifyFile(const std::string& path);
 std::string readFile(const std::string& path);
 Index readIndex(const std::string& folder);
 std::shared_ptr<Asset> readAsset(const std::string& path);

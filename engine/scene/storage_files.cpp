@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include "engine/base/compression.h"
 #include "engine/base/files.h"
 #include "engine/scene/storage_format.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 struct Header {
     std::array<char, 4> mark{'A', 'D', 'R', 'S'};
-    std::uint32_t version = 1;
+    std::uint32_t version = 2;
     std::uint32_t length = 0;
     std::uint32_t checksum = 0;
 };
@@ -29,12 +30,19 @@ std::string fileName(Kind kind, std::string_view name) {
 }
 
 void writeFile(const std::string& path, std::string_view payload) {
-    const Header header = headerFor(payload);
+    const std::string packed = compress(payload);
+    const Header header = headerFor(packed);
     std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
-    if (!files::write(path, bytes.append(payload))) throw DataError(path + ": cannot be written");
+    if (!files::write(path, bytes.append(packed))) throw DataError(path + ": cannot be written");
 }
 
 std::string readFile(const std::string& path) {
+    std::optional<std::string> payload = decompress(verifyFile(path));
+    if (!payload) throw DataError(path + ": the file cannot be unpacked");
+    return std::move(*payload);
+}
+
+std::string verifyFile(const std::string& path) {
     std::optional<std::string> bytes = files::read(path);
     const auto require = [&](bool holds, const char* what) {
         if (!holds) throw DataError(path + ": " + what);

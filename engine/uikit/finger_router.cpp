@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/log.h"
 #include "engine/uikit/button.h"
 #include "engine/uikit/scroll_view.h"
 #include "engine/uikit/ui_layout.h"
@@ -99,6 +100,7 @@ void FingerRouter::lift(Touch& touch, const Finger& finger) {
     const bool clicked = placed && placed->covers(finger.position, kClickSlack);
     letGo(touch);
     if (clicked && widget && !isHeld(widget)) {
+        log::info("Clicked " + widget->name());
         widget->object().forEach<ClickListener>([](ClickListener& listener) { listener.onClick(); });
     }
 }

@@ -82,7 +82,7 @@ private:
 
     bool isIntact(const std::string& file) const {
         try {
-            storage::readFile(options_.outputFolder + '/' + file);
+            storage::verifyFile(options_.outputFolder + '/' + file);
             return true;
         } catch (const DataError&) {
             return false;

@@ -67,8 +67,7 @@ bool Session::hasEnded() {
     return application::quitRequested();
 }
 
-void Session::press(const std::string& widget) {
-    if (fingers_.contains(widget)) return;
+Vec2 Session::reach(const std::string& widget) {
     const auto isWithinReach = [&] {
         const auto seen = uikit::locate(widget);
         if (seen && seen->still && !seen->onScreen) uikit::scrollIntoView(widget);
@@ -76,7 +75,13 @@ void Session::press(const std::string& widget) {
     };
     if (!waitUntil(isWithinReach, kLongestWaitForWidget))
         throw StepFailure(widget + ' ' + whyOutOfReach(widget));
-    input::feed::fingerDown(fingers_[widget] = ++lastFinger_, uikit::locate(widget)->pixel);
+    return uikit::locate(widget)->pixel;
+}
+
+void Session::press(const std::string& widget) {
+    if (fingers_.contains(widget)) return;
+    const Vec2 pixel = reach(widget);
+    input::feed::fingerDown(fingers_[widget] = ++lastFinger_, pixel);
     frame();
 }
 

@@ -47,7 +47,8 @@ public:
     /// The player has quit; no more frames run.
     static bool hasEnded();
 
-    /// Waits for the widget to be within reach, scrolling to it if need be.
+    /// Waits for the widget to be within reach, scrolling to it if need be, and gives its pixel.
+    Vec2 reach(const std::string& widget);
     void press(const std::string& widget);
     void release(const std::string& widget);
     void tap(const std::string& widget);

@@ -9,6 +9,7 @@
 #include "engine/base/lists.h"
 #include "engine/base/text.h"
 #include "engine/input/input_feed.h"
+#include "engine/platform/application.h"
 #include "engine/platform/key_names.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/render.h"
@@ -87,6 +88,13 @@ Step wait(const Arguments& arguments) {
 template <void (Session::*action)(const std::string&)>
 Step finger(const Arguments& arguments) {
     return [widget = arguments.phrase(0)](Session& session) { (session.*action)(widget); };
+}
+
+Step where(const Arguments& arguments) {
+    return [widget = arguments.phrase(0)](Session& session) {
+        const Vec2 pixel = session.reach(widget);
+        fmt::print("{:.0f} {:.0f}\n", pixel.x, screen::height() - pixel.y);
+    };
 }
 
 Step key(const Arguments& arguments) {
@@ -203,6 +211,7 @@ const std::map<std::string, Step (*)(const Arguments&)> kSteps{
     {"tap", finger<&Session::tap>},
     {"press", finger<&Session::press>},
     {"release", finger<&Session::release>},
+    {"where", where},
     {"key", key},
     {"pad", pad},
     {"stick", stick},

@@ -102,7 +102,7 @@ TEST_F(Storage, ABadFileIsNamed) {
     };
     files::write(levelFile, altered);
     expectRefusal("has been altered");
-    files::write(levelFile, good.substr(0, 1000));
+    files::write(levelFile, good.substr(0, good.size() - 1));
     expectRefusal("is truncated");
     files::remove(levelFile);
     expectRefusal("is missing");
