@@ -113,6 +113,12 @@ Pose CityPlan::nearestStreetPose(Vec2 point) const {
     return pose;
 }
 
+const Street& CityPlan::skywayNear(Vec2 point) const {
+    return *std::ranges::min_element(streets, {}, [&](const Street& street) {
+        return street.kind == StreetKind::skyway ? street.centre.nearest(point).distance : INFINITY;
+    });
+}
+
 std::vector<Site> CityPlan::sitesOf(SiteKind kind) const {
     std::vector<Site> found;
     for (const Site& site : sites)

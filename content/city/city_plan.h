@@ -143,6 +143,7 @@ struct CityPlan {
     Tunnel tunnel;
     std::vector<Rect> harbourWater;  ///< dredged, with quay walls round it
     std::vector<Vec2> quay;  ///< the edge of the land round it, from west to east
+    Footprint beach;  ///< sand from Maple Crescent to the sea, with no house to spoil the view
     HeightField ground;              ///< with the skyway's cutting carried right through the hill
     HeightField uncutGround;         ///< without it: the ground above the tunnel
 
@@ -161,6 +162,7 @@ struct CityPlan {
     bool isClear(const Footprint& area) const;
     /// On the centre line of the nearest street that is not the skyway.
     Pose nearestStreetPose(Vec2 point) const;
+    const Street& skywayNear(Vec2 point) const;
 
     std::vector<Site> sitesOf(SiteKind kind) const;
     /// Throws std::out_of_range for an unknown name, which stops the bake.

@@ -54,6 +54,40 @@ Shape balloon(Color first, Color second) {
     return envelope.paintedWhere(isEverySecondGore, second) + (box(2, 1.5f, 2) + rod({0.9f, 0, 0.9f}, {1.1f, 4.2f, 1.1f}, 0.08f, 3).ringed(4)).painted(kWood);
 }
 
+Shape fuelTruck() {
+    Shape truck = standingBox(2.3f, 1.9f, 2).at(0, 0.6f, 3).painted(kYellow).banded(Axis::y, 1.6f, 2.25f, kDarkGlass);
+    truck += capsule(1.15f, 6).turned(90, 0, 0).at(0, 1.9f, -1).painted(kChrome).banded(Axis::z, -1.8f, -0.2f, kRed);
+    const Shape axle = cylinder(0.55f, 2.4f, 7).turned(0, 0, 90).at(0, 0.55f, 0);
+    return truck + (axle.row(2, {0, 0, 5.4f}).at(0, 0, 0.2f) + box(1.6f, 0.4f, 7).at(0, 0.8f, 0)).painted(kRubber);
+}
+
+Shape helicopter() {
+    Shape craft = sphere(1.5f, 8).scaled(0.85f, 0.9f, 1.5f).at(0, 1.9f, 0).painted(kRed);
+    craft = craft.paintedWhere([](Vec3 centre, Vec3) { return centre.z > 0.7f && centre.y > 1.7f; }, kGlass);
+    craft += (taperedRod({0, 2.2f, -1.5f}, {0, 2.6f, -6.5f}, 0.5f, 0.15f, 5) + box(0.1f, 1.5f, 0.7f).at(0, 3.1f, -6.5f)).painted(kRed);
+    const Shape skid = box(0.14f, 0.14f, 3.6f).at(1.1f, 0.07f, 0) + beam({1.1f, 0, 0}, {0.6f, 1, 0}, 0.12f, 0.5f);
+    return craft + (skid.paired() + box(11, 0.06f, 0.35f).ringed(2).turned(0, 30, 0).at(0, 3.6f, 0) + box(0.2f, 0.7f, 0.2f).at(0, 3.3f, 0)).painted(kCharcoal);
+}
+
+void addApronFittings(Dresser& d) {
+    constexpr float kPaintLift = 0.025f;
+    const Footprint apron = d.plan.site(SiteKind::apron, "Apron").area;
+    const Footprint stand = d.plan.site(SiteKind::plane, "Airliner").area;
+    const Shape border = polygon(std::vector{rectangle({}, stand.size + 3.0f), rectangle({}, stand.size + 2.0f)}).turned(90, 0, 0).painted(kRed);
+    const Shape leadIn = tile(0.5f, 5).repeated(11, {0, 0, -8}).at(0, 0, -stand.size.y / 2 - 5).painted(kYellow);
+    d.scenery.add(Look::marking, (border + leadIn).at(stand.centre + kUp * kPaintLift));
+
+    const Vec3 helipad = apron.at(44, -66);
+    const Shape paint = polygon(std::vector{circle({}, 9, 20), circle({}, 8, 20)}).painted(kYellow) + lettering("H", 8).painted(palette::kWhite);
+    d.scenery.add(Look::marking, paint.turned(90, 0, 0).at(helipad + kUp * kPaintLift));
+    d.scenery.add(Look::plain, helicopter().turned(0, 140, 0).at(helipad));
+    d.scenery.addSolid({helipad, {2.6f, 4.6f}, 140}, 3.2f);
+    for (const Footprint& bay : {Footprint{apron.at(52, -20), {2.4f, 8}, 10}, Footprint{apron.at(-20, 78), {2.4f, 8}, 85}}) {
+        d.scenery.add(Look::detail, placedOn(bay, fuelTruck()));
+        d.scenery.addSolid(bay, 3);
+    }
+}
+
 void addRunwayFittings(Dresser& d) {
     constexpr float kRunwayX = 1122;
     for (const float end : {0.0f, 180.0f}) {
@@ -79,6 +113,7 @@ void dressAirfield(Dresser& d) {
     int number = 0;
     for (const float z : {940.0f, 974.0f, 1085.0f}) addHangar(d, {z > 1000 ? 921 : 926, z}, ++number);
     addRadar(d);
+    addApronFittings(d);
     addRunwayFittings(d);
     for (int i = 0; i < 6; ++i) {
         const Footprint lot = d.place("light aircraft", {962, 690 + 14.0f * i}, {11, 8}, 270);
@@ -87,8 +122,10 @@ void dressAirfield(Dresser& d) {
     }
     d.scenery.add(Look::plain, balloon(kRed, kYellow).at(1040, 62, 1130) + balloon(kTeal, kCream).at(935, 85, 800));
 
-    // Only low things grow near the runway.
+    
+    d.line("Terminal Road", 11, 3, [&](const Pose& spot) { d.plant(onMap(spot.position), Tree::palm); });
     d.scatter(District::airfield, 420, 4.5f, [&](Vec2 point) {
+        // Only low things grow near the runway.
         const bool isByRunway = point.x > 975 && point.y > 635;
         if (isByRunway) d.scenery.add(Look::detail, bush(d.random.range(0.8f, 1.6f), lerp(kLeaf, kSand, 0.25f), d.random).at(d.plan.onGround(point)));
         else d.plant(point, Tree::poplar);

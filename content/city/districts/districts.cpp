@@ -54,7 +54,7 @@ void dressDistricts(const CityPlan& plan, Scenery& scenery) {
     Lots lots(plan);
     std::uint64_t seed = 0;
     for (const auto dress :
-         {dressDowntown, dressHarbour, dressSuburb, dressPark, dressAirfield, dressStuntPark}) {
+         {dressDowntown, dressHarbour, dressSuburb, dressPark, dressAirfield, dressStuntPark, furnishStreets}) {
         Dresser dresser{plan, lots, scenery, Random(++seed)};
         dress(dresser);
     }

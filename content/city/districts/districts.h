@@ -32,6 +32,7 @@ void dressSuburb(Dresser& dresser);
 void dressPark(Dresser& dresser);
 void dressAirfield(Dresser& dresser);
 void dressStuntPark(Dresser& dresser);
+void furnishStreets(Dresser& dresser);
 
 void dressDistricts(const CityPlan& plan, Scenery& scenery);
 

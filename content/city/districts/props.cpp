@@ -78,7 +78,8 @@ Shape floweringBush(float radius, Color flowers, Random& random) {
     for (size_t i = 0; i < leaves.corners().size(); i += 3) {
         const Corner* face = &leaves.corners()[i];
         const Vec3 middle = (face[0].position + face[1].position + face[2].position) / 3.0f;
-        blooms += disc(radius * 0.17f, 4).aimed(face->normal).at(middle + face->normal * 0.04f);
+        const Vec3 outwards = normalized(cross(face[1].position - face[0].position, face[2].position - face[0].position));
+        blooms += disc(radius * 0.17f, 3).aimed(outwards).at(middle + outwards * 0.04f);
     }
     return leaves + blooms.painted(flowers);
 }
@@ -90,8 +91,8 @@ Shape rock(float radius, Color color, Random& random) {
 }
 
 Shape bush(float radius, Color color, Random& random) {
-    const Shape mound = lathe({{radius * 0.8f, -0.2f}, {radius, radius * 0.6f}, {0, radius * 1.3f}}, 5);
-    return mound.jittered(radius * 0.15f, random.next()).graded(darker(color, 0.2f), lighter(color, 0.12f));
+    const Shape mound = lathe({{radius * 0.85f, -0.2f}, {radius, radius * 0.65f}, {0, radius * 1.15f}}, 6, 80);
+    return mound.turned(0, random.range(0.0f, 60.0f), 0).graded(darker(color, 0.2f), lighter(color, 0.12f));
 }
 
 Shape standingBox(float width, float height, float depth) {

@@ -22,7 +22,6 @@ constexpr float kBayWidth = 3;
 constexpr int kBays = 12;  // along the back of a car park; two stay empty
 constexpr Vec2 kHomePlot{20, 24};
 constexpr float kGardenDepth = 10;
-constexpr Footprint kBeachFront{{35, 0, 640}, {60, 420}};  // no house spoils the view from Maple Crescent
 
 Site site(const char* name, SiteKind kind, Vec2 centre, Vec2 size, float yaw = kNorth, float height = 0) {
     return {name, kind, {atHeight(centre, height), size, yaw}};
@@ -92,6 +91,7 @@ void markBays(CityPlan& plan, const Footprint& park, int firstEmptyBay) {
 
 void reserveSites(CityPlan& plan) {
     plan.sites = allSites();
+    plan.beach = {{33, 0, 640}, {60, 420}};
     int carParks = 0;
     for (const Site& park : plan.sitesOf(carPark)) markBays(plan, park.area, ++carParks);
 }
@@ -100,7 +100,7 @@ void reserveGardens(CityPlan& plan) {
     const float houseDepth = kHomePlot.y - kGardenDepth;
     int number = 0;
     Lots lots(plan);
-    lots.reserve(kBeachFront);
+    lots.reserve(plan.beach);
     lots.reserve(plan.site(missionPlace, "Corner Shops").area.grown(10));
     for (const Footprint& plot :
          lots.claimFrontages(District::suburb, {.size = kHomePlot, .setback = 2, .gap = 2})) {

@@ -33,12 +33,6 @@ Shape pylon(float deckHeight, float height) {
     return tower + sphere(0.8f, 6).at(0, height + 2.6f, 0).painted(lit(kLampRed));
 }
 
-const Street& skywayNear(const CityPlan& plan, Vec2 point) {
-    return *std::ranges::min_element(plan.streets, {}, [&](const Street& street) {
-        return street.kind == StreetKind::skyway ? street.centre.nearest(point).distance : INFINITY;
-    });
-}
-
 }  // namespace
 
 void addStreetLamp(const CityPlan& plan, const Street& street, const Pose& foot, Scenery& scenery) {
@@ -49,7 +43,7 @@ void addStreetLamp(const CityPlan& plan, const Street& street, const Pose& foot,
         return site.isPaved() && site.kind != SiteKind::plaza && site.area.distanceTo(onMap(foot.position)) < 2;
     });
     const Vec2 reach = onMap(foot.position);
-    const bool isUnderSkyway = street.kind != StreetKind::skyway && skywayNear(plan, reach).centre.nearest(reach).distance < 16;
+    const bool isUnderSkyway = street.kind != StreetKind::skyway && plan.skywayNear(reach).centre.nearest(reach).distance < 16;
     if (isInDriveway || isUnderSkyway) return;
     scenery.add(Look::detail, (isHomely ? kLantern : kHighwayLamp).turned(0, foot.yaw(), 0).at(foot.position - kUp * 0.1f));
 }
@@ -59,7 +53,7 @@ void addSkywayBridge(const CityPlan& plan, Scenery& scenery) {
     constexpr int kStays = 5;
     constexpr float kStaySpacing = 10.5f;
     const Rect& basin = plan.harbourWater.back();
-    const Street& skyway = skywayNear(plan, {basin.centre().x, 0});
+    const Street& skyway = plan.skywayNear({basin.centre().x, 0});
     const auto deckAt = [&](float x) { return skyway.centre.pointAt(skyway.centre.nearest({x, skyway.centre.bounds().min.z}).station); };
 
     for (const float x : {basin.x + 5, basin.x + basin.width - 5}) {

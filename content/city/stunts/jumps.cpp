@@ -57,6 +57,15 @@ void addKicker(const RideSite& site) {
     site.addTrigger("MinVeloTrigger", "kicker lip", above(lip, 1) + lip.forward * 2.0f, lip.rotation(), {kWidth, 2, 0.5f});
 }
 
+void addFunBox(const RideSite& site, Color color) {
+    constexpr float kSide = 21;
+    constexpr float kTop = 0.24f;  // of the side
+    const Shape mound = box(kSide, 2, kSide).standing().tapered(kTop, kTop).where([](Vec3, Vec3 normal) { return normal.y > 0; });
+    const Vec3 place = site.entry + Vec3{0, -0.05f, kSide / 2};
+    site.scenery.add(Look::plain, mound.painted(color).banded(Axis::y, 1.2f, 1.5f, kCream).banded(Axis::y, 1.9f, 3, kCream).at(place));
+    site.scenery.addSolid(mound.at(place), Surface::road);
+}
+
 void addBigJump(const RideSite& site) {
     constexpr float kWidth = 11;
     constexpr float kHoopRadius = 7;

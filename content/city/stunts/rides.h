@@ -15,7 +15,7 @@ struct RideSite {
     void addTrigger(const char* tag, const std::string& name, Vec3 centre, Quat rotation, Vec3 size) const;
     /// Sets the speed of whatever crosses it towards the entry, and paints arrows there. Cars get three quarters of it.
     void addLauncher(int speed, float width) const;
-    /// A named arch over the run-up.
+    /// A named arch over the run-up, which is painted in the same colour.
     void addGate(const std::string& title, float width, Color color) const;
 };
 
@@ -25,6 +25,8 @@ void addCannon(const RideSite& site);
 void addKicker(const RideSite& site);
 void addBigJump(const RideSite& site);
 void addBumper(const RideSite& site);
+/// A low pyramid that is a jump from every side.
+void addFunBox(const RideSite& site, Color color);
 
 /// A lined track with a rail on each side.
 RoadSettings stuntTrack(float width);

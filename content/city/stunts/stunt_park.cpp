@@ -12,6 +12,7 @@ using namespace palette;
 
 constexpr float kLauncherRunIn = 8;  // m before a ride's entry
 constexpr float kGateRunIn = 18;
+constexpr int kRunUpDashes = 4;
 constexpr float kPaintLift = 0.025f;
 
 }  // namespace
@@ -39,6 +40,8 @@ void RideSite::addGate(const std::string& title, float width, Color color) const
     Shape gate = box(0.5f, kHeight, 0.5f).standing().at(width / 2, 0, 0).paired().painted(kCream);
     gate += bevelBox(width + 1.4f, 2.2f, 0.7f, 0.25f).at(0, kHeight, 0).painted(color);
     scenery.add(Look::plain, gate.at(place));
+    const Shape edges = tile(0.5f, 4).at(width / 2 - 1.5f, 0, 0).paired().repeated(kRunUpDashes, {0, 0, -7});
+    scenery.add(Look::marking, edges.painted(lighter(color)).at(place + kUp * kPaintLift));
     scenery.add(Look::detail,
                 lettering(title, 1.25f).at(0, kHeight, -0.4f).painted(lit(palette::kWhite)).at(place));
 }
@@ -46,7 +49,7 @@ void RideSite::addGate(const std::string& title, float width, Color color) const
 RoadSettings stuntTrack(float width) {
     RoadSettings track = roadway(width);
     track.skin_Lane = RoadUVs::roadTypes::LANE_LINED;
-    track.skinWidth_Lane = -1;
+    
     track.barrierLeft = track.barrierRight = true;
     track.barrierWidthBottomStart = track.barrierWidthBottomEnd = track.barrierWidthTopStart =
         track.barrierWidthTopEnd = 0.4f;
@@ -75,6 +78,9 @@ void addStuntPark(Scenery& scenery) {
     addBigJump(at(1025, 205));
     addBumper(at(1025, 362));
     addCannon(at(1046, 170));
+    addFunBox(at(1003, 170), palette::kTeal);
+    addFunBox(at(1003, 262), palette::kYellow);
+    addFunBox(at(1102, 400), palette::kCoral);
 }
 
 }  // namespace adeda::content

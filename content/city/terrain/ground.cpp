@@ -33,7 +33,8 @@ Color colorAt(const CityPlan& plan, Vec3 point, Vec3 normal) {
     color =
         patchiness > 0 ? lerp(color, kButter, 0.16f * patchiness) : lerp(color, kPine, -0.14f * patchiness);
     color = lerp(color, kRock, inverseLerp(0.86f, 0.74f, normal.y));
-    color = lerp(color, kSand, inverseLerp(-0.16f, -0.5f, point.y));
+    const bool isBeach = plan.beach.distanceTo(onMap(point)) == 0 && plan.distanceToRoads(onMap(point)) > 3;
+    color = lerp(color, kSand, isBeach ? 1 : inverseLerp(-0.16f, -0.5f, point.y));
     return lerp(color, darker(kSand, 0.2f), inverseLerp(kSeaLevel + 1, kSeaLevel, point.y));
 }
 
@@ -91,6 +92,7 @@ public:
 private:
     /// Level, and all in one district: one square does for it.
     bool isFeatureless(int column, int row) const {
+        if (plan_.beach.distanceTo(HeightField::pointOf(column + 1, row + 1)) < 2 * HeightField::kCell) return false;
         const District district = plan_.districtAt(HeightField::pointOf(column, row));
         for (int north = row; north <= row + 2; ++north) {
             for (int east = column; east <= column + 2; ++east) {
