@@ -103,8 +103,8 @@ void frameForCameras(Rigging& rig) {
 
     Motorcycle_Controller& hub = *rig.hub;
     hub.regularChaseDistance = 2.6f + length / 2 + height * 0.6f;
-    hub.regularChaseHeight = 1 + height;
-    hub.regularLookHeight = 0.3f + height * 0.8f;
+    hub.regularChaseHeight = 1.6f + height;  // high enough to see the road over the roof
+    hub.regularLookHeight = 0.7f + height * 0.8f;
     hub._garageCameraDistance = 1.6f + length * 0.8f + height * 0.7f;
     hub._garageCameraHeight = 0.7f + height * 0.7f;
     hub._garageCameraTargHeight = height * 0.4f;

@@ -81,7 +81,9 @@ Shape corrugatedSheet() {
     Shape sheet;
     for (int fold = 0; fold < kFolds; ++fold) {
         for (int row = 0; row < kRows; ++row) {
-            const Color paint = row + 1 < kRows ? kTeal : fold / 2 % 2 ? palette::kWhite : kCoral;
+            const Color paint = row + 1 < kRows ? lighter(kTeal, 0.1f + 0.25f * (fold % 2))
+                                : fold / 2 % 2  ? palette::kWhite
+                                                : kCoral;
             sheet.addFace(
                 {point(fold, row), point(fold, row + 1), point(fold + 1, row + 1), point(fold + 1, row)},
                 paint);

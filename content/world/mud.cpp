@@ -10,8 +10,8 @@ namespace {
 
 constexpr float kTile = 8;  // m
 constexpr int kCellsPerTile = 14;
-constexpr float kDepth = 0.22f;  // deeper than any rut, or the grass would show
-constexpr float kRutDepth = 0.17f;
+constexpr float kDepth = 0.34f;  // deeper than any rut, or the grass would show
+constexpr float kRutDepth = 0.27f;
 
 /// Bends the square -1..1 into a puddle's outline.
 Vec3 surfaceAt(Vec2 square, Vec2 size) {
