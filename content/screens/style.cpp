@@ -139,11 +139,14 @@ void addLogo(Node parent, const Place& place) {
 
 StarRow addStars(Node parent, Vec2 spot, Vec2 offset, float size) {
     constexpr int kSlots = 4;
+    constexpr int kBonusSlot = 3;
     const float bonusGap = size * 0.3f;
     const Node stars = parent.group("stars", at(spot, offset, {kSlots * size + bonusGap, size}));
     StarRow row;
     for (int slot = 0; slot < kSlots; ++slot) {
-        const Place place = at(kLeftMiddle, {slot * size + (slot == kSlots - 1 ? bonusGap : 0), 0}, size);
+        // The first slot is that of first place, the last of the three to be earned.
+        const float x = slot == kBonusSlot ? slot * size + bonusGap : (kBonusSlot - 1 - slot) * size;
+        const Place place = at(kLeftMiddle, {x, 0}, size);
         stars.sprite("star_off", place, kWhite.withAlpha(0.35f)).named("socket");
         row.unlit.push_back(stars.sprite("star_off", place).hidden());
         row.lit.push_back(stars.sprite("star_on", place).hidden());

@@ -35,7 +35,7 @@ void FollowTarget::start() {
         const Rect screen = uikit::screenRect();
         onScreen_ = ahead && screen.contains(place);
         const Vec2 reach = Vec2{screen.width, screen.height} / 2.0f - edgeMargin;
-        object().setPosition(Vec3{hideOffScreen ? place : glm::clamp(place, -reach, reach), 0});
+        object().setPosition(Vec3{hideOffScreen || onScreen_ ? place : glm::clamp(place, -reach, reach), 0});
     }
     if (const Handle<Widget> widget = get<Widget>())
         widget->setConcealed(!seen || (hideOffScreen && !onScreen_));

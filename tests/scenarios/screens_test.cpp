@@ -114,6 +114,7 @@ TEST_F(ScreensTest, TheMenusFitEverySize) {
     visit("", "again?");
     session.tap("yes");
     EXPECT_TRUE(answered);
+    EXPECT_EQ(MooManager::self->getCurrentMenuName(), "moo_select");
 
     GameManager::Instance->displayPrefab(Rooter::self->LoadingAd_Prefab);
     visit("", "moment");

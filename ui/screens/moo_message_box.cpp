@@ -54,6 +54,9 @@ void Moo_MessageBox::prepareYesNoBox(const std::string& inTitle, const std::stri
 void Moo_MessageBox::buttonPressed(std::string_view inString) {
     MooMenu::buttonPressed(inString);
     popDown(false);
+    // The menu beneath is the current one again; else the next menu would hide this box and leave that one
+    // up.
+    if (MooManager::self) std::erase(MooManager::self->menuStack, Handle<MooMenu>{this});
     okFunction answer;  // a copy, since it may prepare the next box
     if (inString == "yes") answer = current_yes_function;
     if (inString == "no") answer = current_no_function;

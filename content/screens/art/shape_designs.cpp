@@ -42,11 +42,11 @@ void drawStar(Pen& pen, bool lit) {
 
 void drawMedal(Pen& pen) {
     const Vec2 centre{110, 110};
-    pen.star(centre, 103, 91, 20).soft(6, grey(0.13f)).soft(2.5f, grey(0.74f));
-    pen.circle(centre, 84).fill({40, 30}, {180, 190}, {{0, kWhite}, {1, grey(0.84f)}});
+    pen.star(centre, 103, 91, 20).soft(6, grey(0.13f)).soft(2.5f, grey(0.88f));
+    pen.circle(centre, 84).fill().stroke(2, grey(0.7f));
     pen.circle(centre, 74)
-        .fill({40, 30}, {180, 190}, {{0, grey(0.78f)}, {1, grey(0.98f)}})
-        .stroke(2, grey(0.6f));
+        .fill({40, 30}, {180, 190}, {{0, grey(0.88f)}, {0.7f, kWhite}})
+        .stroke(2, grey(0.7f));
 }
 
 void drawDialArc(Pen& pen) {
@@ -102,6 +102,12 @@ std::vector<SpriteDesign> shapeDesigns() {
              pen.box({0, 0, 24, 24}, 3, 5).fill();
          },
          {9, 0}},
+        {"block",
+         {8, 8},
+         [](Pen& pen) {
+             pen.box({0, 0, 8, 8}).fill();
+         },
+         {2, 2}},
         {"card",
          {56, 56},
          [](Pen& pen) {

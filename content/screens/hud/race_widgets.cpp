@@ -11,8 +11,8 @@ namespace {
 using enum OverlayHandler::OverlayType;
 
 constexpr int kRaceSlots = 6;
-constexpr float kTickerTop = 182;
-constexpr float kTickerWidth = 640;
+constexpr float kTickerTop = 114;
+constexpr float kTickerWidth = 600;
 
 OverlayHandler& addOverlay(Node hud, const std::string& name, OverlayHandler::OverlayType type,
                            const char* picture, Color light) {
@@ -75,9 +75,9 @@ void addTicker(Node hud, Instructor& instructor) {
         const Place place = at(kTopMiddle, {0, kTickerTop + top}, {kTickerWidth, size});
         return hud.label(name, "", kShout.sized(size), place).hidden();
     };
-    instructor.line1 = line("line1", 0, 68);
-    instructor.line2 = line("line2", 68, 32);
-    instructor.line3 = line("line3", 104, 26);
+    instructor.line1 = line("line1", 0, 60);
+    instructor.line2 = line("line2", 62, 32);
+    instructor.line3 = line("line3", 98, 26);
 }
 
 void addRaceWidgets(Node hud, Instructor& instructor) {

@@ -24,10 +24,13 @@ void addLevelMeters(Node header, Moo_Garage& garage) {
     constexpr float kPitch = 13;
     const Node meters = header.clipped("level_meters", at(kRightMiddle, {30, 0}, {kBars * kPitch, 44}));
     for (int i = 0; i < kBars; ++i) {
-        // The music sets the top edge's offset, from a sliver above the bottom.
-        const Place place{{0, kPitch * i}, {0, kPitch * i + 9}, {0, -8}, {0.15f, 0}};
-        garage.vuList.push_back(
-            meters.sprite("tile", place, lerp(hue::kCyan, hue::kYellow, i / (kBars - 1.0f))));
+        // The music sets the top edge's offset. Its higher bands are fainter, so their bars are stretched.
+        const float gain = 1 + 0.9f * i;
+        const Place place{{0, kPitch * i}, {0, kPitch * i + 9}, {0, 0}, {0.1f / gain, 0}};
+        const Node bar = meters.sprite("block", place, lerp(hue::kCyan, hue::kYellow, i / (kBars - 1.0f)));
+        bar.get<Widget>()->pivot = kBottomMiddle;
+        bar.object().setLocalScale({1, gain, 1});
+        garage.vuList.push_back(bar);
     }
 }
 

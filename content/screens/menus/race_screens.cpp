@@ -68,24 +68,26 @@ Node addTutorialPanel(Node card) {
 
 }  // namespace
 
-// It sits between the minimap and the HUD's buttons, which appear during a race's countdown.
+// It sits between the driving controls, which appear during a race's countdown.
 void addIntroScreen(Node menus) {
     const Node screen = addMenu(menus, "moo_missionstart", depth::kIntro, false);
     Moo_MissionStart& intro = *screen.add<Moo_MissionStart>();
     intro.minUpdateTime = 0.01f;
 
-    const Node card = addCard(screen, at(kTopMiddle, {0, 42}, {580, 132}));
-    intro.titleLabel = addRibbon(card, "", 530, hue::kPurple);
+    const Node card = addCard(screen, at(kBottomMiddle, {12, 20}, {530, 132}));
+    intro.titleLabel = addRibbon(card, "", 500, hue::kPurple);
     card.sprite("icon_radio", at(kBottomLeft, {20, 20}, 60), hue::kCyan);
     intro.descriptionLabel = card.label("description", "", kBody.sized(25).aligned(kTopLeft).wrapping(),
                                         kWhole.inset(92, 54, kMargin, 18));
 
-    const Node hint = shownWhen(NoMission, screen.group("race_hint", at(kBottomMiddle, {0, 40}, {360, 50})));
+    const Node hint = shownWhen(NoMission, screen.group("race_hint", at(kTopMiddle, {0, 32}, {360, 50})));
     intro.blinkText = hint.label("blink", "GET READY!", kShout.sized(40).tinted(hue::kYellow));
 
     const Node choice = shownWhen(Mission, screen.group("mission_choice"));
-    addMenuButton(choice, "btn_cancel", {"CANCEL", "icon_cross", hue::kRed}, buttonSlot(0, 2, 240));
-    addMenuButton(choice, "btn_play", {"START", "icon_play", hue::kYellow}, buttonSlot(1, 2, 240));
+    addMenuButton(choice, "btn_cancel", {"CANCEL", "icon_cross", hue::kRed},
+                  at(kBottomLeft, {kMargin, kMargin}, {280, 96}));
+    addMenuButton(choice, "btn_play", {"START", "icon_play", hue::kYellow},
+                  at(kBottomRight, {kMargin, kMargin}, {280, 96}));
 }
 
 void addResultCard(Node menus) {

@@ -58,6 +58,7 @@ Node addGridPanel(Node screen, Moo_Select& select) {
     addBackdrop(panel, 0.8f);
     addHeader(panel, "RACES", "icon_flag", 310);
 
+    panel.fill("band", at(kMiddle, {}, {8000, 2 * kRaceCard.y + 2.5f * kGap}), hue::kInk.withAlpha(0.6f));
     const Node view =
         entering(panel.clipped("race_list", kWhole.inset(0, 124, 0, 124)).touchable(), {160, 0});
     const Node grid = view.holder("cards");
