@@ -116,6 +116,7 @@ void Device::beginPass(const PassUniforms& uniforms) {
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, passUniforms_.get());
     glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
     pass_ = uniforms;
+    if (isSoftware_ && uniforms.lighting != Lighting{}) programs_.specialiseFor(uniforms.lighting);
     trianglesSinceFlush_ = 0;
     setDepthBias(0);
 }
@@ -151,6 +152,7 @@ void Device::use(const glsl::Source& source, Features features, const Material& 
         bind(TextureUnit::Main, *material.mainTexture);
     }
     if (material.state.blends()) features |= kBlended;
+    if (material.emission != kBlack) features |= kEmissive;
     if (!material.reflection) features &= ~Shader::kMirror;
     if (features & Shader::kMirror) bind(TextureUnit::Reflection, *material.reflection);
 

@@ -16,13 +16,7 @@ struct PassUniforms {
     Vec4 farShadowScale;
     Vec4 farShadowOffset;
     Vec4 eyeAndTime;
-    Vec4 toSun;
-    Color sunColor;
-    Color skyLight;
-    Color groundLight;
-    Color zenith;
-    Color lowSky;
-    Color horizon;
+    Lighting lighting;
     Vec4 fogScaleAndOffset;
     Vec4 pixelToUnit;
 };

@@ -9,9 +9,12 @@ struct Source {
     std::string_view shared;
     std::string_view vertex;
     std::string_view fragment;
+    bool readsLighting = false;
 };
 
-/// Comes before each: the block that PassUniforms fills, and the sky's colours.
+// These come before each source: the block that PassUniforms fills, then the attributes and the sky's
+// colours.
+extern const std::string_view kPassBlock;
 extern const std::string_view kPrelude;
 
 extern const Source kSurface;

@@ -40,18 +40,18 @@ void main() {
                             .fragment = R"(
 uniform sampler2D mainTexture;
 
-float brightnessAt(vec2 pixelOffset) {
-    vec3 color = textureLod(mainTexture, (gl_FragCoord.xy + pixelOffset) * pixelToUnit.xy, 0.0).rgb;
+float brightnessAt(int right, int up) {
+    vec3 color = texelFetch(mainTexture, ivec2(gl_FragCoord.xy) + ivec2(right, up), 0).rgb;
     return color.r * 0.4 + color.g * 0.6;
 }
 
 void main() {
 #ifdef SOFTWARE
-    float rising = brightnessAt(vec2(0.5, 0.5)) - brightnessAt(vec2(-0.5, -0.5));
-    float falling = brightnessAt(vec2(-0.5, 0.5)) - brightnessAt(vec2(0.5, -0.5));
+    float rising = brightnessAt(1, 1) - brightnessAt(-1, -1);
+    float falling = brightnessAt(-1, 1) - brightnessAt(1, -1);
     vec2 along = vec2(rising + falling, falling - rising);
     // The nearer an edge is to level or upright, the longer are its steps.
-    along /= max(abs(along.x), abs(along.y)) * 0.9 + min(abs(along.x), abs(along.y)) * 1.5 + 0.02;
+    along /= max(abs(along.x), abs(along.y)) * 0.9 + min(abs(along.x), abs(along.y)) * 1.5 + 0.05;
     vec2 reach = along * 0.75 * pixelToUnit.xy;
     vec2 centre = gl_FragCoord.xy * pixelToUnit.xy;
     pixel = vec4(textureLod(mainTexture, centre - reach, 0.0).rgb + textureLod(mainTexture, centre + reach, 0.0).rgb, 2.0) * 0.5;

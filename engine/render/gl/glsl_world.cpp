@@ -5,15 +5,15 @@
 
 namespace adeda::render::glsl {
 
-const std::string_view kPrelude = R"(
+const std::string_view kPassBlock = R"(
 precision highp float;
 precision highp sampler2DArrayShadow;
 
 layout(std140) uniform Pass {
     mat4 worldToClip;
     mat4 worldToShadow;
-    vec4 farShadowScale;   // from the near map's (u, v, layer, depth) to the far one's
-    vec4 farShadowOffset;  // with layer 0 for none
+    vec4 farShadowScale;   // x: from the near map's u and v to the far one's
+    vec4 farShadowOffset;  // then u, v, layer (0 for no far map) and depth
     vec4 eyeAndTime;
     vec4 toSun;
     vec4 sunColor;
@@ -25,7 +25,9 @@ layout(std140) uniform Pass {
     vec4 fogScaleAndOffset;
     vec4 pixelToUnit;      // scale, offset
 };
+)";
 
+const std::string_view kPrelude = R"(
 #define saturate(x) clamp(x, 0.0, 1.0)
 
 // `elevation` is the y of a unit direction.
@@ -109,7 +111,7 @@ float unshadowed() {
     vec2 fromCentre = abs(vShadow.xy - 0.5);
     float isFar = step(0.498, max(fromCentre.x, fromCentre.y));
     vec4 point = vec4(vShadow.xy, 0.0, vShadow.z);
-    point += isFar * (point * farShadowScale + farShadowOffset - point);
+    point += isFar * (vec4(point.xy * (farShadowScale.x - 1.0), 0.0, 0.0) + farShadowOffset);
     fromCentre = abs(point.xy - 0.5);
     float strength = saturate((0.5 - max(fromCentre.x, fromCentre.y)) * 14.0 + (1.0 - isFar) * farShadowOffset.z);
     return mix(1.0, texture(shadowMaps, point), strength);
@@ -177,7 +179,10 @@ void main() {
 
 #ifdef LIT
     float sunlit = unshadowed();
-    vec3 light = mix(groundLight.rgb, skyLight.rgb, vLight.y) + sunColor.rgb * (vLight.x * sunlit) + emissionAndGloss.rgb;
+    vec3 light = mix(groundLight.rgb, skyLight.rgb, vLight.y) + sunColor.rgb * (vLight.x * sunlit);
+#ifdef EMISSIVE
+    light += emissionAndGloss.rgb;
+#endif
 #ifdef GLOWING
     light = mix(vec3(1.15), light, vColor.a);
 #endif
@@ -215,7 +220,8 @@ void main() {
 #endif
     pixel = surface;
 }
-)"};
+)",
+                      .readsLighting = true};
 
 const Source kShadowCaster{.shared = R"(
 #ifdef CUTOUT
@@ -271,6 +277,7 @@ void main() {
 #endif
     pixel = vec4(sky, 1.0);
 }
-)"};
+)",
+                  .readsLighting = true};
 
 }  // namespace adeda::render::glsl

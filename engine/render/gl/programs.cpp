@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/base/lists.h"
 #include "engine/base/log.h"
 #include "engine/render/shader.h"
 
@@ -10,10 +11,19 @@ namespace adeda::render {
 namespace {
 
 constexpr std::pair<Features, std::string_view> kDefines[] = {
-    {Shader::kLit, "LIT"},         {Shader::kFogged, "FOGGED"},     {Shader::kGlossy, "GLOSSY"},
-    {Shader::kGlowing, "GLOWING"}, {Shader::kCutout, "CUTOUT"},     {Shader::kWater, "WATER"},
-    {Shader::kMirror, "MIRROR"},   {Shader::kAdditive, "ADDITIVE"}, {kTextured, "TEXTURED"},
-    {kBlended, "BLENDED"},         {kShadowed, "SHADOWED"},         {kDistanceField, "DISTANCE_FIELD"},
+    {Shader::kLit, "LIT"},
+    {Shader::kFogged, "FOGGED"},
+    {Shader::kGlossy, "GLOSSY"},
+    {Shader::kGlowing, "GLOWING"},
+    {Shader::kCutout, "CUTOUT"},
+    {Shader::kWater, "WATER"},
+    {Shader::kMirror, "MIRROR"},
+    {Shader::kAdditive, "ADDITIVE"},
+    {kTextured, "TEXTURED"},
+    {kBlended, "BLENDED"},
+    {kShadowed, "SHADOWED"},
+    {kEmissive, "EMISSIVE"},
+    {kDistanceField, "DISTANCE_FIELD"},
     {kSoftware, "SOFTWARE"},
 };
 
@@ -23,15 +33,36 @@ constexpr std::pair<TextureUnit, const char*> kSamplers[] = {
     {TextureUnit::Shadows, "shadowMaps"},
 };
 
-std::string textOf(GLenum stage, const glsl::Source& source, Features features) {
+/// A lighting that changes all the time must not set off a compilation in every frame.
+constexpr std::size_t kMostSpecialisedLightings = 4;
+
+/// Macros that stand in for the members of the block.
+std::string constantsOf(const Lighting& lighting) {
+    const auto define = [](const char* name, float x, float y, float z) {
+        return fmt::format("#define {} vec4({:f}, {:f}, {:f}, 0.0)\n", name, x, y, z);
+    };
+    std::string text = define("toSun", lighting.toSun.x, lighting.toSun.y, lighting.toSun.z);
+    for (const auto& [name, color] : {std::pair{"sunColor", lighting.sunColor},
+                                      {"skyLight", lighting.skyLight},
+                                      {"groundLight", lighting.groundLight},
+                                      {"zenith", lighting.zenith},
+                                      {"lowSky", lighting.lowSky},
+                                      {"horizon", lighting.horizon}}) {
+        text += define(name, color.r, color.g, color.b);
+    }
+    return text;
+}
+
+std::string textOf(GLenum stage, const glsl::Source& source, Features features,
+                   const std::string& constants) {
     const bool isVertex = stage == GL_VERTEX_SHADER;
     std::string text = "#version 300 es\n";
     text += isVertex ? "#define VERTEX\n#define VARYING out\n" : "#define VARYING in\n";
     for (const auto& [feature, define] : kDefines) {
         if (features & feature) text += fmt::format("#define {}\n", define);
     }
-    return fmt::format("{}{}{}{}", text, glsl::kPrelude, source.shared,
-                       isVertex ? source.vertex : source.fragment);
+    return fmt::format("{}{}{}{}{}{}", text, glsl::kPassBlock, isVertex ? "" : constants, glsl::kPrelude,
+                       source.shared, isVertex ? source.vertex : source.fragment);
 }
 
 template <class GetStatus, class GetLog>
@@ -44,10 +75,10 @@ void reportFailure(GLuint name, GLenum status, GetStatus getStatus, GetLog getLo
     log::error("A shader does not build: {}", reason.data());
 }
 
-Program build(const glsl::Source& source, Features features) {
+Program build(const glsl::Source& source, Features features, const std::string& constants) {
     const GLuint program = glCreateProgram();
     for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
-        const std::string text = textOf(stage, source, features);
+        const std::string text = textOf(stage, source, features, constants);
         const char* characters = text.c_str();
         const GLuint shader = glCreateShader(stage);
         glShaderSource(shader, 1, &characters, nullptr);
@@ -74,9 +105,18 @@ Programs::~Programs() {
     for (const auto& [variant, program] : compiled_) glDeleteProgram(program.name);
 }
 
+void Programs::specialiseFor(const Lighting& lighting) {
+    if (!holds(lightings_, lighting) && lightings_.size() < kMostSpecialisedLightings)
+        lightings_.push_back(lighting);
+    lighting_ = indexOf(lightings_, lighting);
+}
+
 const Program& Programs::use(const glsl::Source& source, Features features) {
-    const auto [entry, isNew] = compiled_.try_emplace({&source, features});
-    if (isNew) entry->second = build(source, features);
+    const int lighting = source.readsLighting ? lighting_ : kAnyLighting;
+    const auto [entry, isNew] = compiled_.try_emplace({&source, features, lighting});
+    if (isNew)
+        entry->second =
+            build(source, features, lighting == kAnyLighting ? "" : constantsOf(lightings_[lighting]));
     if (inUse_ != &entry->second) glUseProgram(entry->second.name);
     inUse_ = &entry->second;
     return *inUse_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 
+#include "engine/base/color.h"
 #include "engine/render/gl/glsl.h"
 #include "engine/render/gl/objects.h"
 
@@ -13,6 +14,7 @@ using Features = std::uint32_t;
 inline constexpr Features kTextured = 1 << 16;
 inline constexpr Features kBlended = 1 << 17;
 inline constexpr Features kShadowed = 1 << 18;
+inline constexpr Features kEmissive = 1 << 19;
 inline constexpr Features kDistanceField = 1 << 20;
 inline constexpr Features kSoftware = 1 << 21;
 
@@ -25,6 +27,19 @@ struct Program {
     GLint emissionAndGloss = -1;
 };
 
+/// The sun and sky of a pass: a part of the block `Pass` of the shaders.
+struct Lighting {
+    Vec4 toSun;
+    Color sunColor;
+    Color skyLight;
+    Color groundLight;
+    Color zenith;
+    Color lowSky;
+    Color horizon;
+
+    bool operator==(const Lighting&) const = default;
+};
+
 /// Compiles each variant of a source when it is first used.
 class Programs {
 public:
@@ -33,10 +48,17 @@ public:
     Programs& operator=(const Programs&) = delete;
     ~Programs();
 
+    /// A software rasteriser reads every uniform anew for each few pixels, which is half the cost of shading
+    /// them. So the first few lightings are compiled into programs of their own, used until the next call.
+    void specialiseFor(const Lighting& lighting);
     const Program& use(const glsl::Source& source, Features features);
 
 private:
-    std::map<std::pair<const glsl::Source*, Features>, Program> compiled_;
+    static constexpr int kAnyLighting = -1;
+
+    std::vector<Lighting> lightings_;
+    int lighting_ = kAnyLighting;
+    std::map<std::tuple<const glsl::Source*, Features, int>, Program> compiled_;
     const Program* inUse_ = nullptr;
 };
 

@@ -60,13 +60,13 @@ PassUniforms uniformsOf(const Shot& shot) {
     PassUniforms uniforms{
         .worldToClip = shot.view.viewToClip * shot.view.worldToView,
         .eyeAndTime = {shot.view.eye, std::fmod(time::now(), kClockPeriod)},
-        .toSun = {shot.toSun, 0},
-        .sunColor = shot.sunColor,
-        .skyLight = air.skyLight,
-        .groundLight = air.groundLight,
-        .zenith = air.zenith,
-        .lowSky = air.lowSky,
-        .horizon = air.horizon,
+        .lighting = {{shot.toSun, 0},
+                     shot.sunColor,
+                     air.skyLight,
+                     air.groundLight,
+                     air.zenith,
+                     air.lowSky,
+                     air.horizon},
         .pixelToUnit = {1 / area.width, 1 / area.height, -area.x / area.width, -area.y / area.height}};
     if (shot.fogEnd > 0) {
         const float start = air.fogStart * shot.fogEnd / air.fogEnd;

@@ -156,7 +156,7 @@ void ShadowMaps::bind(PassUniforms& uniforms) {
     // Both maps look the same way, so one's coordinates are the other's, scaled and moved.
     const Map& far = far_[shownFar_];
     const Mat4 nearToFar = kClipToTexture * far.worldToClip * glm::inverse(uniforms.worldToShadow);
-    uniforms.farShadowScale = {nearToFar[0][0], nearToFar[1][1], 0, nearToFar[2][2]};
+    uniforms.farShadowScale = Vec4(nearToFar[0][0]);
     uniforms.farShadowOffset = {nearToFar[3].x, nearToFar[3].y, far.layer, nearToFar[3].z - kFarDepthSlack};
 }
 
