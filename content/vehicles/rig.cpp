@@ -106,8 +106,8 @@ void frameForCameras(Rigging& rig) {
     hub.regularChaseHeight = 1.6f + height;  // high enough to see the road over the roof
     hub.regularLookHeight = 0.7f + height * 0.8f;
     hub._garageCameraDistance = 1.6f + length * 0.8f + height * 0.7f;
-    hub._garageCameraHeight = 0.7f + height * 0.7f;
-    hub._garageCameraTargHeight = height * 0.4f;
+    hub._garageCameraHeight = hub._garageCameraDistance * 0.24f + height * 0.1f;
+    hub._garageCameraTargHeight = height * (rig.model.bike ? 0.47f : 0.4f);  // with room for a rider
 }
 
 }  // namespace

@@ -123,6 +123,7 @@ void rigAsBike(const Rigging& rig) {
     setEngine(rig, bike);
     setSteering(rig, bike);
     addSoundsAndLights(rig, bike);
+    for (const BreakablePiece& breakable : rig.model.breakables) addBreakable(rig, breakable);
     addRider(rig.root, bike.bikeSetting.bikeSteer, rig.model);
     if (rig.isPlayers()) fitForPlayer(rig, bike);
 }

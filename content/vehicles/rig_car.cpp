@@ -5,11 +5,9 @@
 #include "engine/carkit/car_damage.h"
 #include "engine/carkit/car_visuals.h"
 #include "engine/physics/colliders.h"
-#include "engine/render/lens_flare.h"
 #include "engine/render/mesh_renderer.h"
 #include "vehicles/car_main.h"
 #include "vehicles/effects/wheel_skidmarks.h"
-#include "vehicles/parts/monitor_joint.h"
 #include "vehicles/parts/truck_axle.h"
 
 namespace adeda::content {
@@ -88,23 +86,6 @@ void addSounds(const Rigging& rig) {
     audio->idlePitch = 0.65f * rig.handling.enginePitch;
     audio->maxPitch = (rig.driver == Driver::Traffic ? 1.3f : 2) * rig.handling.enginePitch;
     audio->engineVolume = rig.isPlayers() ? 0.6f : 0.35f;
-}
-
-void addBreakable(const Rigging& rig, const BreakablePiece& breakable) {
-    const Handle<SceneObject> part = addPiece(rig.root, rig.root, breakable.piece);
-    if (!rig.isPlayers()) return;
-    part->add<MonitorJoint>();
-    rig.addSound(part, breakable.brakeLamp ? Sound::Glass : Sound::MetalClang)->volume = 0.35f;
-    const Handle<BoxCollider> box = part->add<BoxCollider>();
-    box->setSize(glm::max(breakable.size, Vec3(0.15f)));
-    box->bounce = 0.3f;
-    box->setEnabled(false);  // until it comes off
-    if (const auto& lamp = breakable.brakeLamp) {
-        const Handle<LensFlare> flare =
-            addFlare(part, "brake_light", part->pointToLocal(lamp->position), lamp->color, 0.9f);
-        flare->setEnabled(false);
-    }
-    part->setLayer(layers::kDebris);
 }
 
 void fitForPlayer(const Rigging& rig) {

@@ -29,6 +29,7 @@ struct Rigging {
     Handle<AudioSource> addSound(const std::string& name, Sound sound, bool loop = false) const;
 };
 
+void addBreakable(const Rigging& rig, const BreakablePiece& breakable);
 void rigAsCar(const Rigging& rig);
 void rigAsBike(const Rigging& rig);
 

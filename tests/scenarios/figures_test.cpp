@@ -57,7 +57,7 @@ TEST_F(Figures, CityZombiesWalkUpToAWaitingCarAndThumpIt) {
         EXPECT_NEAR(zombie->object().position().y, home.y, 1) << zombie->name() << " lost the ground";
         zombie->object().setPosition(home);
     }
-    // Some live behind a fence, which they knock down first.
+    // Some are held up by a fence or a steep lawn.
     EXPECT_GT(attackers, zombies.size() / 2);
     RecordProperty("attackers", static_cast<int>(attackers));
 }
@@ -100,8 +100,8 @@ TEST_F(Figures, TheChoppersRiderComesOffAtAWallAndGetsBackOn) {
     EXPECT_LT(distance(hips, thrown->object().findDescendant("head")->position()), 0.7f) << "in one piece";
 
     destroyNow(wall);
-    session.wait(3);
-    EXPECT_FALSE(BikeControl::Instance->crash);
+    EXPECT_TRUE(session.waitUntil([] { return !BikeControl::Instance->crash; }, 3));
+    session.wait(0.8);
     EXPECT_LT(distance(thrown->playerRoot->position(), player().position()), 1.2f);
     EXPECT_GT(player().up().y, 0.8f);
 }

@@ -33,6 +33,7 @@ void BikeAnimation::onFirstFrame() {
     smr = object().getInChildren<SkinnedMeshRenderer>();
     myPosition = player->localPosition();
     myRotation = player->localRotation();
+    if (animator) animator->setBool("grounded", grounded);
     // The rider starts seated: let loose while a menu holds the world, he would slide off the bike.
     DisableRagdoll(false);
 }

@@ -271,6 +271,7 @@ VehicleModel policeBikeModel() {
                  .painted(kChrome)
                  .paired());
     bike.add(bevelBox(0.42f, 0.24f, 0.34f, 0.06f).smooth().at(0, 0.9f, -0.82f).painted(kWhite));
+    bike.add(box(0.2f, 0.1f, 0.26f).at(0, 0.74f, -0.8f).painted(kTrim));
     bike.add(lettering("POLICE", 0.062f).at(0, 0.9f, -0.996f).painted(kNavy));
     const Shape pannier = bevelBox(0.2f, 0.32f, 0.54f, 0.06f)
                               .smooth()
@@ -319,16 +320,17 @@ VehicleModel chopperModel() {
                         {0, 1.28f, -1.17f},
                         {0.1f, 1.15f, -1.14f},
                         {0.16f, 0.6f, -1.0f}};
-    bike.addBreakable("backrest",
-                      tube(sissyBar, 0.016f, 5).smooth(80).painted(kChrome) +
-                          capsule(0.09f, 0.5f).turned(0, 0, 90).at(0, 0.84f, -0.94f).painted(kTeal).dull());
+    bike.addBreakable(
+        "backrest",
+        tube(sissyBar, 0.016f, 5).smooth(80).painted(kChrome) +
+            capsule(0.09f, 0.5f).turned(0, 0, 90).at(0, 0.84f, -0.94f).painted(kSandstone).dull());
     bike.headLamp({0, 0.97f, 0.52f}, 0.09f);
     bike.add(rod({0, 0.98f, 0.3f}, {0, 0.97f, 0.46f}, 0.02f, 4).painted(kChrome));
     bike.tailLamp({0, 0.62f, -1.27f});
     bike.exhausts(
         {{0.14f, 0.55f, 0.02f}, {0.24f, 0.34f, -0.1f}, {0.26f, 0.34f, -0.85f}, {0.28f, 0.56f, -1.3f}}, 0.04f);
     bike.frontMudguard(60, 130, kCrimson);
-    return bike.finish({0, 0.77f, -0.52f}, {0.27f, 0.42f, 0.16f}, 0, kCharcoal, kOrange);
+    return bike.finish({0, 0.77f, -0.52f}, {0.27f, 0.42f, 0.16f}, 0, kTeal, kOrange);
 }
 
 }  // namespace adeda::content
