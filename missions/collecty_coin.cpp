@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "missions/instructor.h"
 #include "missions/mission_manager.h"
+#include "ui/menus/switches.h"
 #include "vehicles/effects/puff.h"
 #include "vehicles/motorcycle_controller.h"
 #include "world/zombies/c_zombie.h"
@@ -58,6 +59,7 @@ void CollectyCoin::spawnCarrier() {
     myZombie->myGroup = myGroup;
     myZombie->triggerObject = this;
     subObject->setName("Zombie_Group_" + std::to_string(myGroup) + "_woo!");
+    setShown(subObject->findChild(kLoadName), !alreadyCollected);
     if (alreadyCollected) myZombie->setKnockout(false);
 }
 

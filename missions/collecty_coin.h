@@ -16,6 +16,8 @@ class CollectyCoin : public Component, public TriggerListener {
 public:
     static constexpr int kGroupCount = 5;    ///< yellow, blue, red, green, black
     static constexpr int kMissionGroup = 6;  ///< counts the missions done with four stars
+    /// The child of a carrier that shows its package.
+    static constexpr const char* kLoadName = "load";
 
     static inline std::array<std::string, kGroupCount> typeNames{"Packages", "Blue Packages", "Red Packages",
                                                                  "Green Packages", "Black Stars"};

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "engine/base/lists.h"
+#include "engine/carkit/car_controller.h"
 #include "engine/carkit/car_damage.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
@@ -32,6 +33,8 @@ void putOnStart(Motorcycle_Controller& vehicle, const SceneObject& start, Handle
 
 void handToComputer(SceneObject& vehicle, bool isFriendly) {
     if (const auto input = vehicle.get<CarMain>()) input->setEnabled(false);
+    // The player's brake pedal is all or nothing; a computer doses it.
+    if (const auto car = vehicle.get<CarController>()) car->fullBrakeInput = 1;
     if (const auto bike = vehicle.get<BikeControl>()) bike->isAI = true;
     if (const auto driver = vehicle.get<AIHandler>()) {
         driver->playerTeam = isFriendly;

@@ -158,7 +158,7 @@ void Motorcycle_Controller::addMarker(bool isFriendly) {
 void Motorcycle_Controller::updateMarker() {
     if (myMarkerId == -1 || !MinimapManager::Instance) return;
     MinimapManager& map = *MinimapManager::Instance;
-    if (carHealth < 0) {
+    if (carHealth <= 0) {
         log::info("removing my marker");
         map.SetMarkerScale(kVehicleMarker, myMarkerId, kZero);
         myMarkerId = -1;

@@ -10,6 +10,8 @@
 #include "content/figures/city_zombies.h"
 #include "content/garage/garage.h"
 #include "content/managers/managers.h"
+#include "content/missions/missions.h"
+#include "content/missions/packages.h"
 #include "content/navigation/city_navigation.h"
 #include "content/races/races.h"
 #include "content/recipe.h"
@@ -70,6 +72,8 @@ ADEDA_RECIPE(city) {
     addGarage();
     addRaces(plan);
     addCityNavigation();
+    addPackages(plan);
+    addMissions(plan);
     checkLevelRules(plan);
     saveScene("scene_ZivAdeda");
 }

@@ -32,7 +32,14 @@ bool isClearOfCourses(const CityPlan& plan, Vec3 point) {
     });
 }
 
-// At the edge of its grid cell, a zombie would stand and flail for ever.
+// In the site's front half, which is free of parked cars and porches.
+Vec3 somewhereOn(const Footprint& area, Random& random) {
+    const float across = random.range(-0.45f, 0.45f);
+    return area.at(across * area.size.x, random.range(0.05f, 0.42f) * area.size.y);
+}
+
+}  // namespace
+
 Vec3 awayFromCellEdges(Vec3 point) {
     constexpr float kCell = GridCulling::xWidth / GridCulling::xGridSegs, kMargin = 3;
     for (float* along : {&point.x, &point.z}) {
@@ -41,14 +48,6 @@ Vec3 awayFromCellEdges(Vec3 point) {
     }
     return point;
 }
-
-// In the site's front half, which is free of parked cars and porches.
-Vec3 somewhereOn(const Footprint& area, Random& random) {
-    const float across = random.range(-0.45f, 0.45f);
-    return area.at(across * area.size.x, random.range(0.05f, 0.42f) * area.size.y);
-}
-
-}  // namespace
 
 void addCityZombies(const CityPlan& plan) {
     const Handle<SceneObject> horde = scene::create("zombies");

@@ -150,6 +150,7 @@ Handle<SceneObject> rigVehicle(const std::string& name, const VehicleModel& mode
     if (!model.sirenLamps.empty()) addSirens(rig);
     if (rig.isPlayers()) frameForCameras(rig);
     model.bike ? rigAsBike(rig) : rigAsCar(rig);
+    if (rig.isPlayers()) rigForTeams(rig);
     return root;
 }
 

@@ -32,5 +32,7 @@ struct Rigging {
 void addBreakable(const Rigging& rig, const BreakablePiece& breakable);
 void rigAsCar(const Rigging& rig);
 void rigAsBike(const Rigging& rig);
+/// The dormant computer driver and the team arrows of a vehicle that missions copy.
+void rigForTeams(const Rigging& rig);
 
 }  // namespace adeda::content
