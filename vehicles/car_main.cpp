@@ -10,6 +10,7 @@
 #include "missions/mission_manager.h"
 #include "races/race_handler.h"
 #include "races/race_manager.h"
+#include "ui/screens/moo_mission_start.h"
 #include "vehicles/cameras/cam_smooth_follow.h"
 #include "vehicles/cameras/camera_switch.h"
 #include "vehicles/motorcycle_controller.h"
@@ -31,7 +32,7 @@ constexpr Vec3 kResetShift{0.5f, 1.6f, 0.5f};
 bool heldOnGrid() {
     using enum RaceHandler::RaceState;
     const Handle<RaceHandler> race = RaceManager::currentRace;
-    return race && (race->myState == INIT || race->myState == INTRO);
+    return race ? race->myState == INIT || race->myState == INTRO : Moo_MissionStart::doingIntro;
 }
 
 }  // namespace

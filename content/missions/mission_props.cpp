@@ -20,7 +20,6 @@ using namespace palette;
 
 constexpr float kPullOverRadius = 7;  // m round a giver
 constexpr float kTouchRadius = 3.6f;  // m round a target
-constexpr float kBubbleSeenFrom = 80;
 
 /// Read from +Z, which the flasher turns to the camera.
 Shape speechBubble(const std::string& words, Color paper, Color ink) {
@@ -35,7 +34,6 @@ void addHelpBubble(Handle<SceneObject> parent) {
                              speechBubble("HELP!", kYellow, kCrimson).scaled(1.12f).mesh("loud help bubble")};
     const Handle<MeshRenderer> renderer = showMesh(bubble, meshes.front(), materials::glow());
     renderer->castShadows = false;
-    renderer->drawDistance = kBubbleSeenFrom;
     bubble->add<MeshFlasher>()->flashMeshes = meshes;
 }
 
@@ -50,7 +48,7 @@ void addSuitcase(Handle<SceneObject> giver) {
 }
 
 Handle<MissionTarget> addTarget(Handle<SceneObject> parent, const std::string& name, bool isFriendly) {
-    const Color color = isFriendly ? kNeonCyan : kLampRed;
+    constexpr Color color = kNeonCyan;
     const Shape pointer =
         cone(0.8f, 1.3f, 4).turned(180, 0, 0).at(0, 4.6f, 0).painted(color.withAlpha(0.85f));
     const Shape ring = torus(kTouchRadius, 0.12f, 24, 4).at(0, 0.7f, 0).painted(color.withAlpha(0.6f));
@@ -106,12 +104,10 @@ void addGiver(MissionHandler& mission, const Pose& pose) {
     CStartPlayer& person = *giver->add<CStartPlayer>();
     person.SMRenderer = giver->getInChildren<SkinnedMeshRenderer>(Inactive::Include);
     person.spinnyBit = addLight(giver, "ring", halo(kPink, 1.7f, 0.22f));
+    addHelpBubble(person.spinnyBit);
     // Her distances are to the camera, which trails a vehicle that has pulled up beside her by this much.
     person._minDistance = 9;
 
-    const Handle<SceneObject> start = root->addChild("startpoint");
-    start->setPosition(pose.position);
-    addHelpBubble(start);
     addPassenger(root, "carperson")->setActive(false);
 }
 

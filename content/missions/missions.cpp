@@ -67,10 +67,10 @@ std::vector<Brief> briefs() {
          .text = "Three packages have just landed, and two patrols are on their way. Beat them to the cargo!",
          .giversPlace = "Terminal",
          .ours = {{{1039, 560}, kNorth}, {{1031, 550}, kNorth}},
-         .theirs = {{{1126, 800}, kSouth}, {{1118, 815}, kSouth}},
+         .theirs = {{{1126, 745}, kSouth}, {{930, 770}, kSouth}},
          .rounds = {{.pickup = {1035, 650}, .ourDropOff = {960, 880},  .theirDropOff = {930, 597}},
-                    {.pickup = {960, 1030}, .ourDropOff = {1122, 1000}, .theirDropOff = {840, 830}},
-                    {.pickup = {1122, 760}, .ourDropOff = {1035, 500}, .theirDropOff = {1122, 1040}}},
+                    {.pickup = {928, 720},  .ourDropOff = {1035, 500}, .theirDropOff = {840, 830}},
+                    {.pickup = {1122, 740}, .ourDropOff = {960, 1030}, .theirDropOff = {1122, 1040}}},
          .startsWithAlarm = true},
     };
 }
@@ -123,7 +123,7 @@ void addMission(const CityPlan& plan, const Brief& brief, int number) {
         mission.dropoffs_others.push_back(addPlace(plan, mission, "their drop-off", round.theirDropOff));
     }
     mission.camPosTarget = addIntroShot(mission);
-    mission.introFixedCamera = true;
+    mission.introFixedCamera = !mission.chaseMode;  // a chase opens on its quarry
     addGiver(mission, {place.centre, place.forward()});
     addTargets(mission);
 }

@@ -13,10 +13,18 @@
 namespace adeda::content {
 namespace {
 
-// Short of full throttle, so that the player can catch a copy. A rider applies only 0.4 of the figure.
-constexpr float kCarThrottle = 0.45f;
-constexpr float kBikeThrottle = 1;
 constexpr float kOffRoadCost = 6;
+
+/// Short of full, so that the player can catch a copy.
+float throttleFor(const Rigging& rig) {
+    constexpr float kCarThrottle = 0.7f;
+    if (!rig.model.bike) return kCarThrottle;
+    // A motorbike's throttle caps its wheel's speed, and a computer rider gives 0.4 of what it is asked.
+    constexpr float kPace = 0.66f;  // of the top speed
+    constexpr float kWheelRpmAtFullRequest = 0.4f * 5500;
+    const float wheelRpm = kPace * rig.handling.topSpeed / rig.model.wheels.back().radius * 60 / (2 * kPi);
+    return wheelRpm / kWheelRpmAtFullRequest;
+}
 
 Handle<TeamArrow> addArrow(const Rigging& rig, const std::string& name, Color color) {
     const Shape pointer = cone(0.6f, 0.8f, 4).flat().turned(180, 0, 0) + box(0.4f, 0.6f, 0.4f).at(0, 0.7f, 0);
@@ -55,7 +63,7 @@ void rigForTeams(const Rigging& rig) {
     driver->_myController = rig.hub;
     driver->bikeScript = rig.root->get<BikeControl>();
     driver->NavAgent = rig.root->add<NavAgent>();
-    driver->NavAgent->speed = rig.model.bike ? kBikeThrottle : kCarThrottle;
+    driver->NavAgent->speed = throttleFor(rig);
     driver->NavAgent->areaCosts[0] = kOffRoadCost;
     driver->NavGPS = addRouteLine(rig, driver);
     driver->setEnabled(false);

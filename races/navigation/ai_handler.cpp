@@ -27,6 +27,12 @@ bool isObstacle(const Collider& collider) {
     return collider.object().hasTag("AIVehicle") || collider.object().hasTag("CarTriggers");
 }
 
+// A team would otherwise be at the package before the player has read the briefing.
+bool isMissionBeingBriefed() {
+    const Handle<MissionHandler> mission = MissionManager::currentMission;
+    return mission && mission->currentState() == MissionHandler::MissionState::state_intro;
+}
+
 }  // namespace
 
 void AIHandler::onCreate() {
@@ -51,7 +57,7 @@ void AIHandler::onFirstFrame() {
 void AIHandler::onPhysicsStep() {
     ++ffc;
     if (!Motorcycle_Controller::playerCar() || !_myController) return;
-    if (parked || !NavAgent) {
+    if (parked || !NavAgent || (aggressiveDriving && isMissionBeingBriefed())) {
         WantedAngle = WantedSpeed = 0;
         WantedHandbrake = WantedBrake = 1;
     } else {

@@ -3,6 +3,8 @@
 #include "engine/carkit/car_controller.h"
 #include "engine/input/input_feed.h"
 #include "engine/physics/rigidbody.h"
+#include "missions/mission_handler.h"
+#include "missions/mission_manager.h"
 #include "races/competitor/competitor.h"
 #include "races/race_manager.h"
 #include "vehicles/motorcycle_controller.h"
@@ -36,6 +38,7 @@ float corneringOf(const Motorcycle_Controller& vehicle) {
 
 void Bot::drive() {
     car_ = Motorcycle_Controller::playerCar();
+    if (car_ && MissionManager::currentMission) return driveMission(*MissionManager::currentMission);
     if (!RaceManager::midRace() || !car_ || !car_->competitor) return letGo();
     if (race_ != RaceManager::currentRace) learnCourse(*RaceManager::currentRace);
     if (line_.empty()) return;

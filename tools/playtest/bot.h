@@ -10,6 +10,7 @@
 namespace adeda {
 
 class CGroundBoost;
+class MissionHandler;
 class Motorcycle_Controller;
 
 /// Races the player's vehicle. It sees what a player sees, and acts through a gamepad only.
@@ -17,7 +18,7 @@ class Bot {
 public:
     ~Bot() { letGo(); }
 
-    /// Call before each frame. Between races it leaves the controls alone.
+    /// Call before each frame. Outside races and missions it leaves the controls alone.
     void drive();
 
 private:
@@ -27,6 +28,8 @@ private:
         float offset = 0;  ///< m right of it
         float speed = 0;   ///< m/s
     };
+
+    void driveMission(const MissionHandler& mission);
 
     void learnCourse(RaceHandler& race);
     Standing standingOf(const Motorcycle_Controller& vehicle) const;

@@ -11,6 +11,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/uikit/ui_query.h"
+#include "missions/mission_handler.h"
+#include "missions/mission_manager.h"
 #include "races/competitor/competitor.h"
 #include "races/race_handler.h"
 #include "races/race_manager.h"
@@ -93,6 +95,27 @@ Json race() {
             {"cars", cars}};
 }
 
+Json teamOf(const std::vector<Handle<Motorcycle_Controller>>& vehicles) {
+    Json team = Json::array();
+    for (const Handle<Motorcycle_Controller> vehicle : vehicles) {
+        if (!vehicle) continue;
+        const Vec3 at = vehicle->object().position();
+        team.push_back({{"position", {tidy(at.x), tidy(at.y), tidy(at.z)}},
+                        {"speed", tidy(vehicle->getForwardSpeed())},
+                        {"health", tidy(vehicle->carHealth)},
+                        {"bearer", vehicle->isBearer()}});
+    }
+    return team;
+}
+
+Json mission() {
+    const Handle<MissionHandler> last = MissionManager::lastMission;
+    if (!last) return nullptr;
+    return {{"number", last->missionNumber},    {"running", last == MissionManager::currentMission},
+            {"ourScore", last->playerScore},    {"theirScore", last->enemyScore},
+            {"ours", teamOf(last->friendlies)}, {"theirs", teamOf(last->others)}};
+}
+
 Json preferences() {
     Json all = Json::object();
     for (const auto& [key, value] : prefs::all()) {
@@ -114,6 +137,7 @@ const std::vector<std::pair<std::string, Json (*)()>> kSections{
     {"labels", []() -> Json { return uikit::visibleTexts(); }},
     {"player", player},
     {"race", race},
+    {"mission", mission},
     {"objects", []() -> Json { return scene::objectCount(); }},
     {"errors", []() -> Json { return log::errorCount(); }},
     {"prefs", preferences},

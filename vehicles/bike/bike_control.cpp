@@ -9,6 +9,7 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/lens_flare.h"
 #include "engine/scene/scene.h"
+#include "ui/screens/moo_mission_start.h"
 #include "vehicles/cameras/cam_smooth_follow.h"
 #include "vehicles/cameras/camera_switch.h"
 #include "vehicles/effects/skidmarks.h"
@@ -99,6 +100,7 @@ void BikeControl::updateLean() {
 }
 
 void BikeControl::onPhysicsStep() {
+    if (Moo_MissionStart::doingIntro) stopWheels();
     if (!StateManager::shouldThingsTick() || wheels.empty()) return;
     updateWheelValues();
     if (!isAI) checkStunts();

@@ -134,6 +134,7 @@ public:
     void onFirstFrame() override;
     void onFrame() override;
     void onPhysicsStep() override;
+    void onDisable() override { stopWheels(); }
     void onContactBegin(const Collision& collision) override;
     void sendToCamera();
 
@@ -296,6 +297,7 @@ private:
     void updateNitro();
     void updateMotorRpm();
     void driveRearWheel();
+    void stopWheels();
     void updateEngineSound();
 
     // bike_input.cpp

@@ -104,6 +104,15 @@ void BikeControl::driveRearWheel() {
     rear.motorTorque = fastEnough ? 0 : torque * 0.1f + rear.motorTorque * 0.9f;
 }
 
+// Left to themselves, the wheels would keep their last torque and drive on.
+void BikeControl::stopWheels() {
+    for (const WheelComponent& wheel : wheels) {
+        if (!wheel.collider) continue;
+        wheel.collider->motorTorque = wheel.collider->steerAngle = 0;
+        wheel.collider->brakeTorque = bikeSetting.brakePower;
+    }
+}
+
 void BikeControl::updateEngineSound() {
     if (!audioSource) return;
     const float revs = (motorRPM - bikeSetting.idleRPM) / (bikeSetting.shiftUpRPM - bikeSetting.idleRPM);
