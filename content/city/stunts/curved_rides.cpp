@@ -108,6 +108,7 @@ void addLoop(const RideSite& site) {
 
 void addWallRide(const RideSite& site) {
     constexpr float kWidth = 14;
+    constexpr float kGuideLead = 4;  // degrees into the bend, which keeps a vehicle off the top rail
     const std::vector<Station> stations = traceWallRide(site.entry, kWidth);
     RoadSettings track = stuntTrack(kWidth);
     track.barrierRight = false;
@@ -118,7 +119,7 @@ void addWallRide(const RideSite& site) {
     for (size_t i = 1; i + 1 < stations.size(); ++i) {
         const Station& station = stations[i];
         const Vec3 above = station.position + station.rotation * kUp * 1.5f;
-        site.addTrigger("RedirectTrigger", "wall guide", above + station.rotation * kForward * 1.5f, station.rotation, {kWidth - 1, 3, 0.5f});
+        site.addTrigger("RedirectTrigger", "wall guide", above, station.rotation * fromEuler(0, kGuideLead, 0), {kWidth - 1, 3, 0.5f});
         site.addTrigger("GravityTrigger", "wall gravity", above, station.rotation, {kWidth, 4, 10});
 
         const Vec3 rim = station.position + station.rotation * Vec3{-kWidth / 2 + 1, -0.5f, 0};
