@@ -9,7 +9,7 @@ constexpr float kDeckDepth = 1.4f;
 constexpr float kLowestUnderpass = 5.5f;  // m; a deck lower than this stands on walls, so that nothing jams under it
 constexpr float kPierWidth = 3.2f;
 constexpr float kBridgeOverlap = 6;  // m that a bridge reaches onto each bank
-constexpr float kTunnelGloom = 0.55f;
+constexpr float kTunnelWarmth = 0.3f;
 
 /// Builds one street as a chain of sections, each suited to the ground that it crosses.
 class StreetBuilder {
@@ -126,12 +126,12 @@ private:
     RoadChain chain_;
 };
 
-Shape dimmedInTunnel(const Tunnel& tunnel, const Shape& road) {
+Shape lamplitInTunnel(const Tunnel& tunnel, const Shape& road) {
     return road.paintedBy([&](const Corner& corner) {
         constexpr float kDaylightReach = 20;  // m
         const float depth = std::min(corner.position.x - tunnel.west, tunnel.east - corner.position.x);
         if (std::abs(corner.position.z - tunnel.z) > 2 * kTunnelRadii.x) return corner.color;
-        return lerp(corner.color, (corner.color * palette::kLampAmber).shaded(1.3f), kTunnelGloom * clamp01(depth / kDaylightReach));
+        return lerp(corner.color, (corner.color * palette::kLampAmber).shaded(1.3f), kTunnelWarmth * clamp01(depth / kDaylightReach));
     });
 }
 
@@ -140,7 +140,7 @@ Shape dimmedInTunnel(const Tunnel& tunnel, const Shape& road) {
 void addStreet(const CityPlan& plan, const Street& street, Scenery& scenery) {
     const StreetBuilder drawn(plan, street, Purpose::drawing);
     const Shape shape = drawn.chain().shape(colorsOf(plan, street));
-    if (street.kind == StreetKind::skyway) scenery.add(Look::viaduct, dimmedInTunnel(plan.tunnel, shape));
+    if (street.kind == StreetKind::skyway) scenery.add(Look::viaduct, lamplitInTunnel(plan.tunnel, shape));
     else scenery.add(Look::road, shape);
     addMarkings(street, drawn.chain(), scenery);
     for (const Pose& foot : drawn.chain().lights()) addStreetLamp(plan, street, foot, scenery);

@@ -88,6 +88,13 @@ void addTunnelFittings(const CityPlan& plan, Scenery& scenery) {
     const int lamps = int((tunnel.east - tunnel.west) / kLampSpacing);
     scenery.add(Look::detail, lampPair.row(lamps, {kLampSpacing, 0, 0}).at((tunnel.west + tunnel.east) / 2, tunnel.floor + 7.55f, tunnel.z));
 
+    // Ribs and a stripe of light give a sense of speed.
+    const Shape rib = polygon(std::vector{tunnelBore(tunnel, 1.02f), tunnelBore(tunnel, 0.95f)}).clipped(Axis::y, tunnel.floor, INFINITY);
+    const Shape ribs = rib.doubleSided().turned(0, -90, 0).painted(kTeal).row(lamps - 1, {kLampSpacing, 0, 0});
+    const Shape stripes = box(tunnel.east - tunnel.west, 0.25f, 0.2f).at(0, 0, kTunnelRadii.x - 0.55f).paired(Axis::z).painted(lit(kLampAmber));
+    const float middle = (tunnel.west + tunnel.east) / 2;
+    scenery.add(Look::plain, (ribs + stripes.at(0, tunnel.floor + 2.2f, tunnel.z)).at(middle, 0, 0));
+
     const Shape sign = box(21, 2.4f, 0.4f).painted(kNavy) + lettering("OBSERVATORY HILL", 1.3f).at(0, 0, -0.24f).painted(lit(kCream));
     const float signHeight = tunnel.floor + 10.6f;
     scenery.add(Look::detail, sign.turned(0, 90, 0).at(tunnel.west - kTunnelHood + 0.3f, signHeight, tunnel.z));

@@ -58,11 +58,11 @@ std::vector<Station> traceLoop(Vec3 entry) {
 
 /// Half a turn to the right. It tips up about its inner edge as it tightens.
 std::vector<Station> traceWallRide(Vec3 entry, float width) {
-    constexpr float kRadius = 37;
-    constexpr float kEasing = 44;  // m
+    constexpr float kRadius = 35;
+    constexpr float kEasing = 64;  // m
     constexpr float kBank = 72;    // degrees
     constexpr float kLength = kPi * kRadius + kEasing;
-    constexpr int kSections = 22;
+    constexpr int kSections = 26;
     constexpr int kStepsPerSection = 20;
     constexpr float kStep = kLength / (kSections * kStepsPerSection);
     const auto tightnessAt = [&](float along) { return smoothStep(0, 1, std::min(along, kLength - along) / kEasing); };

@@ -73,7 +73,7 @@ void addStuntPark(Scenery& scenery) {
     triggers->setLayer(layers::kTriggers);
     const auto at = [&](float x, float z) { return RideSite{scenery, triggers, {x, 0, z}}; };
     addLoop(at(975, 215));
-    addWallRide(at(1004, 372));
+    addWallRide(at(1004, 368));
     addKicker(at(1066, 175));
     addBigJump(at(1025, 205));
     addBumper(at(1025, 362));
