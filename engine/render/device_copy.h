@@ -10,20 +10,17 @@ class DeviceCopy {
 public:
     struct Data {
         virtual ~Data() = default;
+        /// Frees the device's memory, if the copy can be made again.
+        virtual void evict() = 0;
+
+        int idleFrames = 0;
     };
 
     DeviceCopy() = default;
     DeviceCopy(const DeviceCopy&) {}
     DeviceCopy& operator=(const DeviceCopy&) = delete;
 
-    template <class T>
-    T& as() {
-        if (!data_) data_ = std::make_unique<T>();
-        return static_cast<T&>(*data_);
-    }
-
-private:
-    std::unique_ptr<Data> data_;
+    std::shared_ptr<Data> data;
 };
 
 }  // namespace adeda

@@ -17,12 +17,15 @@ T elementOr(const std::vector<T>& list, std::size_t index, T fallback) {
 template <class PlaceVertex>
 void Geometry::addPlaced(const Mesh& mesh, PlaceVertex place) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
-    for (std::size_t i = 0; i < mesh.vertices().size(); ++i) {
-        Vec3 position = mesh.vertices()[i];
-        Vec3 normal = elementOr(mesh.normals(), i, kUp);
+    const std::vector<Vec3>& positions = mesh.vertices();
+    const std::vector<Vec3>& normals = mesh.normals();
+    const std::vector<Color32>& colors = mesh.colors();
+    const std::vector<Vec2>& uvs = mesh.uvs();
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        Vec3 position = positions[i];
+        Vec3 normal = elementOr(normals, i, kUp);
         place(i, position, normal);
-        vertices.emplace_back(position, normalized(normal), elementOr(mesh.colors(), i, {}),
-                              elementOr(mesh.uvs(), i, {}));
+        vertices.emplace_back(position, normalized(normal), elementOr(colors, i, {}), elementOr(uvs, i, {}));
     }
     for (const Mesh::Index index : mesh.triangles()) indices.push_back(first + index);
 }
@@ -40,7 +43,9 @@ void Geometry::addMesh(const Mesh& mesh, const Mat4& toWorld) {
 }
 
 void Geometry::addSkinnedMesh(const Mesh& mesh, const std::vector<Mat4>& skin) {
-    const auto bone = [&skin](std::size_t index) -> const Mat4& { return skin[index < skin.size() ? index : 0]; };
+    const auto bone = [&skin](std::size_t index) -> const Mat4& {
+        return skin[index < skin.size() ? index : 0];
+    };
     addPlaced(mesh, [&](std::size_t index, Vec3& position, Vec3& normal) {
         const BoneWeight weight = elementOr(mesh.boneWeights(), index, {});
         Mat4 blend = bone(weight.first);
@@ -53,7 +58,8 @@ void Geometry::addSkinnedMesh(const Mesh& mesh, const std::vector<Mat4>& skin) {
 void Geometry::addSprite(Vec3 centre, Vec3 across, Vec3 along, Color32 color) {
     for (const float u : {0.0f, 1.0f}) {
         for (const float v : {0.0f, 1.0f}) {
-            vertices.emplace_back(centre + across * (u * 2 - 1) + along * (v * 2 - 1), kUp, color, Vec2{u, v});
+            vertices.emplace_back(centre + across * (u * 2 - 1) + along * (v * 2 - 1), kUp, color,
+                                  Vec2{u, v});
         }
     }
     joinLastPairs();

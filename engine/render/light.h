@@ -13,8 +13,8 @@ class Light : public Component {
 public:
     enum class Shadows : std::uint8_t { None, Hard };
 
-    Color color{1.0f, 0.86f, 0.62f};
-    float intensity = 0.62f;
+    Color color{1.0f, 0.82f, 0.52f};
+    float intensity = 0.56f;
     Shadows shadows = Shadows::Hard;
 
     static Handle<Light> forLayers(LayerMask layers);
@@ -29,8 +29,8 @@ struct Air {
     Color zenith = Color::hex(0x2F7FE0);
     Color lowSky = Color::hex(0x8CCBF5);
     Color horizon = Color::hex(0xFBE6CB);    ///< distant things fade into the sky behind them
-    Color skyLight{0.60f, 0.66f, 0.82f};     ///< on surfaces that face up
-    Color groundLight{0.56f, 0.53f, 0.56f};  ///< on those that face down
+    Color skyLight{0.66f, 0.72f, 0.88f};     ///< on surfaces that face up
+    Color groundLight{0.66f, 0.61f, 0.62f};  ///< on those that face down
     float fogStart = 70;                     ///< metres
     float fogEnd = 600;                      ///< both come nearer for a camera whose far clip is nearer
     /// A band that goes twice round the sky, from the horizon up; blended by its alpha.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/fields.h"
+#include "engine/base/lists.h"
 #include "engine/base/log.h"
 
 namespace adeda {
@@ -33,6 +34,10 @@ Ref<Mesh> squaresFacing(std::initializer_list<Vec3> directions, float offset) {
     return mesh;
 }
 
+bool fit(const std::vector<Mesh::Index>& triangles, const std::vector<Vec3>& vertices) {
+    return triangles.size() % 3 == 0 && (triangles.empty() || std::ranges::max(triangles) < vertices.size());
+}
+
 }  // namespace
 
 ADEDA_ASSET(Mesh);
@@ -46,90 +51,86 @@ Ref<Mesh> Mesh::quad() {
 }
 
 void Mesh::setVertices(std::vector<Vec3> vertices) {
-    const bool shrinks = vertices.size() < vertices_.size();
-    vertices_ = std::move(vertices);
-    if (shrinks && !fitsVertices(triangles_)) {
+    Lists& lists = edit();
+    if (vertices.size() < lists.vertices.size() && !fit(lists.triangles, vertices)) {
         log::error("Mesh \"{}\" lost vertices that its triangles use", name);
-        triangles_.clear();
+        lists.triangles.clear();
+        triangleCount_ = 0;
     }
-    ++version_;
+    vertexCount_ = countOf(vertices);
+    lists.vertices = std::move(vertices);
 }
 
 void Mesh::setNormals(std::vector<Vec3> normals) {
-    normals_ = std::move(normals);
-    ++version_;
+    edit().normals = std::move(normals);
 }
 
 void Mesh::setTangents(std::vector<Vec4> tangents) {
-    tangents_ = std::move(tangents);
-    ++version_;
+    edit().tangents = std::move(tangents);
 }
 
 void Mesh::setColors(std::vector<Color32> colors) {
-    colors_ = std::move(colors);
-    ++version_;
+    edit().colors = std::move(colors);
 }
 
 void Mesh::setUvs(std::vector<Vec2> uvs) {
-    uvs_ = std::move(uvs);
-    ++version_;
-}
-
-void Mesh::setTriangles(std::vector<Index> triangles) {
-    if (!fitsVertices(triangles)) {
-        log::error("Mesh \"{}\" was given triangles that do not fit its {} vertices", name, vertices_.size());
-        return;
-    }
-    triangles_ = std::move(triangles);
-    recalculateBounds();
-    ++version_;
+    edit().uvs = std::move(uvs);
 }
 
 void Mesh::setBoneWeights(std::vector<BoneWeight> weights) {
-    boneWeights_ = std::move(weights);
-    ++version_;
+    edit().boneWeights = std::move(weights);
+}
+
+void Mesh::setTriangles(std::vector<Index> triangles) {
+    if (!fit(triangles, vertices())) {
+        log::error("Mesh \"{}\" was given triangles that do not fit its {} vertices", name, vertexCount_);
+        return;
+    }
+    triangleCount_ = countOf(triangles) / 3;
+    edit().triangles = std::move(triangles);
+    recalculateBounds();
 }
 
 void Mesh::clear() {
-    vertices_.clear();
-    normals_.clear();
-    tangents_.clear();
-    colors_.clear();
-    uvs_.clear();
-    triangles_.clear();
-    boneWeights_.clear();
+    edit() = {};
+    vertexCount_ = 0;
+    triangleCount_ = 0;
     bounds_ = {};
-    ++version_;
 }
 
 void Mesh::recalculateBounds() {
     bounds_ = {};
-    for (const Vec3& vertex : vertices_) bounds_.add(vertex);
+    for (const Vec3& vertex : vertices()) bounds_.add(vertex);
 }
 
 void Mesh::recalculateNormals() {
-    normals_.assign(vertices_.size(), kZero);
-    for (std::size_t i = 0; i < triangles_.size(); i += 3) {
-        const Index a = triangles_[i], b = triangles_[i + 1], c = triangles_[i + 2];
-        const Vec3 weightedByArea = cross(vertices_[b] - vertices_[a], vertices_[c] - vertices_[a]);
-        for (const Index corner : {a, b, c}) normals_[corner] += weightedByArea;
+    Lists& lists = edit();
+    const std::vector<Vec3>& points = lists.vertices;
+    lists.normals.assign(points.size(), kZero);
+    for (std::size_t i = 0; i < lists.triangles.size(); i += 3) {
+        const Index a = lists.triangles[i], b = lists.triangles[i + 1], c = lists.triangles[i + 2];
+        const Vec3 weightedByArea = cross(points[b] - points[a], points[c] - points[a]);
+        for (const Index corner : {a, b, c}) lists.normals[corner] += weightedByArea;
     }
-    for (Vec3& normal : normals_) {
+    for (Vec3& normal : lists.normals) {
         const float size = length(normal);
         normal = size > 0 ? normal / size : kUp;
     }
-    ++version_;
 }
 
 void Mesh::storedFields(Fields& f) {
-    f(vertices_, normals_, tangents_, colors_, uvs_, triangles_, boneWeights_, bounds_);
-    if (!f.reading()) return;
-    f.require(fitsVertices(triangles_), "a mesh's triangles do not fit its vertices");
-    ++version_;
+    f(lists_, vertexCount_, triangleCount_, bounds_);
+    if (f.reading()) ++version_;
 }
 
-bool Mesh::fitsVertices(const std::vector<Index>& triangles) const {
-    return triangles.size() % 3 == 0 && (triangles.empty() || std::ranges::max(triangles) < vertices_.size());
+Mesh::Lists& Mesh::edit() {
+    ++version_;
+    return lists_.edit();
+}
+
+void Mesh::Lists::storedFields(Fields& f) {
+    f(vertices, normals, tangents, colors, uvs, triangles, boneWeights);
+    if (f.reading()) f.require(fit(triangles, vertices), "a mesh's triangles do not fit its vertices");
 }
 
 }  // namespace adeda

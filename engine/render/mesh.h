@@ -6,6 +6,7 @@
 
 #include "engine/base/asset.h"
 #include "engine/base/color.h"
+#include "engine/render/cold.h"
 #include "engine/render/device_copy.h"
 
 namespace adeda {
@@ -30,17 +31,18 @@ public:
     /// The unit square about the origin, seen from -Z.
     static Ref<Mesh> quad();
 
-    const std::vector<Vec3>& vertices() const { return vertices_; }
-    const std::vector<Vec3>& normals() const { return normals_; }
-    const std::vector<Vec4>& tangents() const { return tangents_; }
-    const std::vector<Color32>& colors() const { return colors_; }
+    const std::vector<Vec3>& vertices() const { return lists_.read().vertices; }
+    const std::vector<Vec3>& normals() const { return lists_.read().normals; }
+    const std::vector<Vec4>& tangents() const { return lists_.read().tangents; }
+    const std::vector<Color32>& colors() const { return lists_.read().colors; }
     /// (0, 0) is the texture's bottom left corner.
-    const std::vector<Vec2>& uvs() const { return uvs_; }
+    const std::vector<Vec2>& uvs() const { return lists_.read().uvs; }
     /// Three indices for each triangle.
-    const std::vector<Index>& triangles() const { return triangles_; }
-    const std::vector<BoneWeight>& boneWeights() const { return boneWeights_; }
-    int vertexCount() const { return static_cast<int>(vertices_.size()); }
-    int triangleCount() const { return static_cast<int>(triangles_.size() / 3); }
+    const std::vector<Index>& triangles() const { return lists_.read().triangles; }
+    const std::vector<BoneWeight>& boneWeights() const { return lists_.read().boneWeights; }
+    /// These two do not unpack a stored mesh, and are only its word: index the lists by their own sizes.
+    int vertexCount() const { return vertexCount_; }
+    int triangleCount() const { return triangleCount_; }
 
     /// Leaves the bounds as they were. Triangles that lose a vertex are logged and dropped.
     void setVertices(std::vector<Vec3> vertices);
@@ -59,6 +61,8 @@ public:
     /// Smooth across triangles that share an index, and sharp elsewhere.
     void recalculateNormals();
 
+    /// Lets a stored mesh pack its lists away again; drawing does so too. References to them lapse.
+    void releaseLists() const { lists_.release(); }
     /// Changes with every edit.
     std::uint32_t version() const { return version_; }
     DeviceCopy& deviceCopy() const { return deviceCopy_; }
@@ -66,15 +70,23 @@ public:
     void storedFields(Fields& f) override;
 
 private:
-    bool fitsVertices(const std::vector<Index>& triangles) const;
+    struct Lists {
+        std::vector<Vec3> vertices;
+        std::vector<Vec3> normals;
+        std::vector<Vec4> tangents;
+        std::vector<Color32> colors;
+        std::vector<Vec2> uvs;
+        std::vector<Index> triangles;
+        std::vector<BoneWeight> boneWeights;
 
-    std::vector<Vec3> vertices_;
-    std::vector<Vec3> normals_;
-    std::vector<Vec4> tangents_;
-    std::vector<Color32> colors_;
-    std::vector<Vec2> uvs_;
-    std::vector<Index> triangles_;
-    std::vector<BoneWeight> boneWeights_;
+        void storedFields(Fields& f);
+    };
+
+    Lists& edit();
+
+    Cold<Lists> lists_;
+    int vertexCount_ = 0;
+    int triangleCount_ = 0;
     Bounds bounds_;
     std::uint32_t version_ = 1;
     mutable DeviceCopy deviceCopy_;

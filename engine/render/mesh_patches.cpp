@@ -41,7 +41,7 @@ void cut(std::span<Triangle> triangles, TakePatch& take) {
 bool MeshPatches::isWorthCutting(const Mesh& mesh) {
     return mesh.triangleCount() >= kFewestWorthCutting &&
            length(mesh.bounds().size()) >= kSmallestWorthCutting &&
-           mesh.vertexCount() < std::numeric_limits<std::uint16_t>::max();
+           mesh.vertices().size() < std::numeric_limits<std::uint16_t>::max();
 }
 
 MeshPatches::MeshPatches(const Mesh& mesh) {

@@ -15,9 +15,14 @@ namespace {
 
 std::unique_ptr<Backend> backend;
 std::vector<std::function<void(QuadBatch&)>> painters;
+bool isSuspended = false;
 bool fogIsOn = true;
 int currentQuality = 0;
 int currentTextureLimit = 0;
+
+bool drawsThisFrame() {
+    return backend && !isSuspended;
+}
 
 void notify(Camera& camera, void (CameraListener::*call)(Camera&)) {
     camera.object().forEach<CameraListener>([&](CameraListener& listener) {
@@ -28,7 +33,7 @@ void notify(Camera& camera, void (CameraListener::*call)(Camera&)) {
 void runCamera(Handle<Camera> camera) {
     const auto isRunning = [camera] { return camera && camera->isRunning(); };
     if (isRunning()) notify(*camera, &CameraListener::onBeforeRender);
-    if (isRunning() && backend) backend->drawCamera(*camera);
+    if (isRunning() && drawsThisFrame()) backend->drawCamera(*camera);
     if (camera) notify(*camera, &CameraListener::onAfterRender);
 }
 
@@ -43,14 +48,14 @@ void drawFrame() {
     if (backend) {
         ParticleSystem::advanceAll(time::delta());
         TrailRenderer::advanceAll(time::delta());
-        backend->beginFrame(kQualities[currentQuality]);
     }
+    if (drawsThisFrame()) backend->beginFrame(kQualities[currentQuality]);
     for (const Handle<Camera>& camera : Camera::all()) runCamera(camera);
-    if (backend) paintOverCameras();
+    if (drawsThisFrame()) paintOverCameras();
 }
 
 void drawGui() {
-    if (backend) backend->drawOverlay(gui::quads());
+    if (drawsThisFrame()) backend->drawOverlay(gui::quads());
     gui::quads().clear();
 }
 
@@ -74,6 +79,10 @@ bool isDrawing() {
     return backend != nullptr;
 }
 
+void setSuspended(bool suspended) {
+    isSuspended = suspended;
+}
+
 void finish() {
     if (backend) glFinish();
 }
@@ -90,7 +99,7 @@ Ref<Texture> captureScreen() {
 }
 
 void drawFullScreenQuad(const Material& material) {
-    if (backend) backend->drawFullScreenQuad(material);
+    if (drawsThisFrame()) backend->drawFullScreenQuad(material);
 }
 
 void addPainter(std::function<void(QuadBatch&)> paint) {

@@ -18,6 +18,8 @@ void install();
 void start();
 void stop();
 bool isDrawing();
+/// While suspended, frames leave the picture as it is, but particles and trails keep up.
+void setSuspended(bool suspended);
 /// Waits until the device has drawn everything, for timing a frame.
 void finish();
 

@@ -19,9 +19,9 @@ bool fills(const std::vector<Color32>& pixels, int width, int height) {
 ADEDA_ASSET(Texture);
 
 Texture::Texture(int width, int height, Color32 fill)
-    : width_(std::clamp(width, 0, kLargestSide)),
-      height_(std::clamp(height, 0, kLargestSide)),
-      pixels_(static_cast<std::size_t>(width_ * height_), fill) {}
+    : width_(std::clamp(width, 0, kLargestSide)), height_(std::clamp(height, 0, kLargestSide)) {
+    pixels_.edit().list.assign(static_cast<std::size_t>(width_ * height_), fill);
+}
 
 Texture::Texture(int width, int height, std::vector<Color32> pixels) {
     setPixels(width, height, std::move(pixels));
@@ -37,14 +37,20 @@ Ref<Texture> Texture::renderTarget(int width, int height) {
     return target;
 }
 
+const std::vector<Color32>& Texture::pixels() const {
+    static const std::vector<Color32> kNone;
+    const std::vector<Color32>& list = pixels_.read().list;
+    return fills(list, width_, height_) ? list : kNone;
+}
+
 Color32 Texture::pixel(int x, int y) const {
-    if (pixels_.empty()) return kClear;
-    return pixels_[std::clamp(y, 0, height_ - 1) * width_ + std::clamp(x, 0, width_ - 1)];
+    if (pixels().empty()) return kClear;
+    return pixels()[std::clamp(y, 0, height_ - 1) * width_ + std::clamp(x, 0, width_ - 1)];
 }
 
 void Texture::setPixel(int x, int y, Color32 color) {
-    if (pixels_.empty() || x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    pixels_[y * width_ + x] = color;
+    if (pixels().empty() || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_.edit().list[y * width_ + x] = color;
     ++version_;
 }
 
@@ -55,15 +61,14 @@ void Texture::setPixels(int width, int height, std::vector<Color32> pixels) {
     }
     width_ = width;
     height_ = height;
-    pixels_ = std::move(pixels);
+    pixels_.edit().list = std::move(pixels);
     ++version_;
 }
 
 void Texture::storedFields(Fields& f) {
-    f(width_, height_, isRenderTarget_, wrap, mipmaps, keepsFullDetail, pixels_);
+    f(width_, height_, isRenderTarget_, wrap, mipmaps, keepsFullDetail, fullSizeScreenHeight, pixels_);
     if (!f.reading()) return;
-    const bool isSoundTarget = isSide(width_) && isSide(height_) && pixels_.empty();
-    f.require(isRenderTarget_ ? isSoundTarget : fills(pixels_, width_, height_), "a texture's size is wrong");
+    f.require(isSide(width_) && isSide(height_), "a texture's size is wrong");
     ++version_;
 }
 

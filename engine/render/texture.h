@@ -7,6 +7,7 @@
 
 #include "engine/base/asset.h"
 #include "engine/base/color.h"
+#include "engine/render/cold.h"
 #include "engine/render/device_copy.h"
 
 namespace adeda {
@@ -32,7 +33,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     bool isRenderTarget() const { return isRenderTarget_; }
-    const std::vector<Color32>& pixels() const { return pixels_; }
+    /// Width times height of them, or none.
+    const std::vector<Color32>& pixels() const;
     /// Coordinates are clamped to the picture.
     Color32 pixel(int x, int y) const;
     /// Ignored outside the picture.
@@ -45,7 +47,12 @@ public:
     bool mipmaps = true;
     /// Exempts one with mip-maps too: for the UI, which must stay sharp.
     bool keepsFullDetail = false;
+    /// For the UI: the screen height at which it is seen pixel for pixel. On a screen of half that or less,
+    /// the device keeps a smaller copy. 0 for always whole.
+    int fullSizeScreenHeight = 0;
 
+    /// Lets a stored texture pack its pixels away again; drawing does so too. References to them lapse.
+    void releasePixels() const { pixels_.release(); }
     /// Changes with every edit.
     std::uint32_t version() const { return version_; }
     DeviceCopy& deviceCopy() const { return deviceCopy_; }
@@ -53,10 +60,16 @@ public:
     void storedFields(Fields& f) override;
 
 private:
+    struct Pixels {
+        std::vector<Color32> list;
+
+        void storedFields(Fields& f) { f(list); }
+    };
+
     int width_ = 0;
     int height_ = 0;
     bool isRenderTarget_ = false;
-    std::vector<Color32> pixels_;
+    Cold<Pixels> pixels_;
     std::uint32_t version_ = 1;
     mutable DeviceCopy deviceCopy_;
 };

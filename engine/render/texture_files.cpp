@@ -58,7 +58,8 @@ Ref<Texture> Texture::decode(std::string_view file) {
     if (!rgba) return {};
     const Ref<Texture> texture = makeAsset<Texture>(rgba->w, rgba->h);
     for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&texture->pixels_[y * rgba->w], rowFromBottom(*rgba, y), rgba->w * sizeof(Color32));
+        std::memcpy(&texture->pixels_.edit().list[y * rgba->w], rowFromBottom(*rgba, y),
+                    rgba->w * sizeof(Color32));
     }
     return texture;
 }

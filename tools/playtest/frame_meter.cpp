@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <fmt/core.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "engine/render/render.h"
@@ -18,14 +19,21 @@ double residentMegabytes() {
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+double peakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
 }  // namespace
 
 std::string FrameFigures::toJson() const {
     return fmt::format(
         R"({{"frames":{},"gameSeconds":{:.3f},"wallSeconds":{:.3f},"medianMs":{:.3f},"p99Ms":{:.3f},)"
-        R"("maxMs":{:.3f},"maxDrawCalls":{},"maxTriangles":{},"rssMb":{:.1f},"cityLoadMs":{:.1f}}})",
+        R"("maxMs":{:.3f},"maxDrawCalls":{},"maxTriangles":{},"rssMb":{:.1f},"peakRssMb":{:.1f},)"
+        R"("cityLoadMs":{:.1f}}})",
         frames, gameSeconds, wallSeconds, medianMs, p99Ms, maxMs, maxDrawCalls, maxTriangles, rssMb,
-        cityLoadMs);
+        peakRssMb, cityLoadMs);
 }
 
 void FrameMeter::addFrame(double wallSeconds) {
@@ -47,6 +55,7 @@ FrameFigures FrameMeter::take() {
         figures.maxMs = sorted.back();
     }
     figures.rssMb = residentMegabytes();
+    figures.peakRssMb = peakResidentMegabytes();
     figures.cityLoadMs = scene::currentIndex() > 0 ? scene::lastLoadMilliseconds() : 0;
     return figures;
 }

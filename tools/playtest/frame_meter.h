@@ -15,6 +15,7 @@ struct FrameFigures {
     int maxDrawCalls = 0;
     int maxTriangles = 0;
     double rssMb = 0;
+    double peakRssMb = 0;
     double cityLoadMs = 0;
 
     std::string toJson() const;

@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     command.add_option("--fps", options.fps, "Frames in a second of virtual time (60)")
         ->check(CLI::Range(1, 1000));
     command.add_flag("--no-render", noRender, "Draw nothing; all else runs");
+    command.add_flag("--shots-only", options.drawsOnlyShots,
+                     "Draw one extra frame for each shot, and no others");
     command.add_option("script", scriptPath, "The script; standard input without one");
     if (const auto exitCode = parseCommandLine(command, argc, argv)) return *exitCode;
     options.runtime.display = noRender ? Runtime::Display::None : Runtime::Display::Offscreen;

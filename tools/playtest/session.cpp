@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/application.h"
 #include "engine/platform/http.h"
+#include "engine/render/render.h"
 #include "engine/uikit/ui_query.h"
 #include "tools/playtest/state.h"
 #include "vehicles/motorcycle_controller.h"
@@ -34,7 +35,10 @@ Session::Session(const Options& options)
     : game_(withClockFromSeed(options.runtime)),
       frameSeconds_(1.0 / options.fps),
       seed_(options.runtime.seed),
-      draws_(options.runtime.display != Runtime::Display::None) {}
+      draws_(options.runtime.display != Runtime::Display::None),
+      drawsOnlyShots_(options.drawsOnlyShots) {
+    render::setSuspended(drawsOnlyShots_);
+}
 
 void Session::frame() {
     if (hasEnded()) return;
@@ -45,6 +49,15 @@ void Session::frame() {
     meter_.addFrame(took.count());
     observeFrame();
     if (http::busy()) std::this_thread::sleep_for(std::chrono::duration<double>(frameSeconds_) - took);
+}
+
+Ref<Texture> Session::shot() {
+    if (drawsOnlyShots_) {
+        render::setSuspended(false);
+        frame();
+        render::setSuspended(true);
+    }
+    return render::captureScreen();
 }
 
 void Session::wait(double seconds) {

@@ -8,6 +8,7 @@
 
 #include "app/game.h"
 #include "engine/base/math.h"
+#include "engine/render/texture.h"
 #include "tools/playtest/frame_meter.h"
 
 namespace adeda::playtest {
@@ -30,6 +31,7 @@ public:
     struct Options {
         Runtime::Options runtime;
         int fps = 60;
+        bool drawsOnlyShots = false;  ///< a shot then takes one frame, the only kind that is drawn
     };
 
     Session() : Session(Options{}) {}
@@ -60,6 +62,7 @@ public:
 
     std::uint64_t seed() const { return seed_; }
     bool draws() const { return draws_; }
+    Ref<Texture> shot();
     FrameMeter& meter() { return meter_; }
 
 private:
@@ -67,6 +70,7 @@ private:
     double frameSeconds_;
     std::uint64_t seed_;
     bool draws_;
+    bool drawsOnlyShots_;
     FrameMeter meter_;
     std::map<std::string, int> fingers_;
     int lastFinger_ = 0;

@@ -192,7 +192,7 @@ Step stats(const Arguments& arguments) {
 Step shot(const Arguments& arguments) {
     return [file = arguments.phrase(0)](Session& session) {
         if (!session.draws()) throw StepFailure("nothing is drawn with --no-render");
-        save(file, render::captureScreen()->encodePng());
+        save(file, session.shot()->encodePng());
     };
 }
 

@@ -9,7 +9,8 @@
 namespace adeda::content {
 namespace {
 
-constexpr float kPixelsPerUnit = 3;  // one to one on a screen 2160 pixels high
+constexpr float kPixelsPerUnit = 3;
+constexpr int kFullSizeScreenHeight = 2160;
 constexpr int kSheetWidth = 2048;
 constexpr int kGap = 12;  // keeps neighbours apart in the mip-maps
 
@@ -55,6 +56,7 @@ ADEDA_RECIPE(interfaceAtlas) {
     atlas->texture = interfaceTexture(canvas);
     atlas->texture->mipmaps = true;
     atlas->texture->keepsFullDetail = true;
+    atlas->texture->fullSizeScreenHeight = kFullSizeScreenHeight;
     saveAsset(ui_art::kAtlas, atlas);
 }
 

@@ -169,7 +169,9 @@ ADEDA_RECIPE(interfaceBackdrop) {
     drawSkyline(pen, {Color::hex(0x6A34A0), Color::hex(0xA8488E), 250, 64, 0.12f, 160}, 23);
     drawSkyline(pen, {Color::hex(0x2A2070), Color::hex(0x3A2478), 200, 84, 0.3f, 240}, 5);
     drawRoad(pen);
-    saveAsset(ui_art::kBackdrop, interfaceTexture(canvas));
+    const Ref<Texture> backdrop = interfaceTexture(canvas);
+    backdrop->fullSizeScreenHeight = canvas.height();
+    saveAsset(ui_art::kBackdrop, backdrop);
 
     saveAsset(ui_art::kSpeedLines, edgeOverlay(70, 0.3f));
     saveAsset(ui_art::kEdgeGlow, edgeOverlay(0, 1));

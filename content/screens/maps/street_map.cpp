@@ -12,6 +12,7 @@ namespace adeda::content {
 namespace {
 
 constexpr int kSheetPixels = 2048;
+constexpr int kFullSizeScreenHeight = 1440;
 constexpr float kPicturePixelsPerUnit = 2.5f;
 
 constexpr Color kBeach = Color::hex(0xD9C48A);
@@ -155,7 +156,9 @@ ADEDA_RECIPE(streetMap) {
     const CityPlan& plan = cityPlan();
     Canvas sheet{kSheetPixels, kSheetPixels};
     drawMap(sheet, plan);
-    saveAsset(kStreetMap, interfaceTexture(sheet));
+    const Ref<Texture> map = interfaceTexture(sheet);
+    map->fullSizeScreenHeight = kFullSizeScreenHeight;
+    saveAsset(kStreetMap, map);
 
     const std::size_t courses = plan.courses.size();
     for (std::size_t race = 0; race < kRacePictureCount; ++race) {

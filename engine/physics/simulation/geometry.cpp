@@ -9,6 +9,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
+#include "engine/base/lists.h"
 #include "engine/render/mesh.h"
 
 namespace adeda::physics {
@@ -126,14 +127,15 @@ std::unique_ptr<Geometry> Geometry::hull(const Mesh& mesh, Vec3 scale) {
 }
 
 std::unique_ptr<Geometry> Geometry::triangles(const Mesh& mesh, Vec3 scale) {
-    if (mesh.triangleCount() == 0) return {};
+    if (mesh.triangles().empty()) return {};
     auto geometry = std::make_unique<Geometry>();
     geometry->vertices_ = mesh.vertices();
     for (Vec3& vertex : geometry->vertices_) vertex *= scale;
     geometry->indices_.assign(mesh.triangles().begin(), mesh.triangles().end());
+    mesh.releaseLists();
     geometry->triangleData_ = std::make_unique<btTriangleIndexVertexArray>(
-        mesh.triangleCount(), geometry->indices_.data(), 3 * sizeof(int), mesh.vertexCount(),
-        &geometry->vertices_.front().x, sizeof(Vec3));
+        countOf(geometry->indices_) / 3, geometry->indices_.data(), 3 * sizeof(int),
+        countOf(geometry->vertices_), &geometry->vertices_.front().x, sizeof(Vec3));
     geometry->shape_ = std::make_unique<btBvhTriangleMeshShape>(geometry->triangleData_.get(), true);
     return geometry;
 }

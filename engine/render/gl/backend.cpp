@@ -35,7 +35,7 @@ Features featuresOf(const QuadStyle& style) {
 
 void Backend::beginFrame(const Quality& quality) {
     quality_ = quality;
-    device_.stats = {};
+    device_.beginFrame();
     screen_.beginFrame(quality.smoothEdges);
     cameraWithFarShadows_ = quality.farShadows ? topmostFarSightedCamera() : nullptr;
 }
@@ -51,6 +51,11 @@ void Backend::drawCamera(const Camera& camera) {
     const bool keepsPicture = camera.clear == Camera::Clear::Depth || camera.clear == Camera::Clear::Nothing;
     if (!keepsPicture && !shot.hasSky) device_.clearColor(camera.backgroundColor);
     if (camera.clear != Camera::Clear::Nothing) device_.clearDepth();
+    if (!camera.orthographic) {
+        const FrameStats ofThePicture = device_.stats;
+        scenePass_.rehearse(shot);
+        device_.stats = ofThePicture;
+    }
     scenePass_.draw(shot, items_);
 }
 
@@ -84,10 +89,8 @@ void Backend::drawShadows(const Camera& camera, const View& view) {
     const Handle<Light> sun = Light::forLayers(camera.cullingMask);
     if (!sun || sun->shadows == Light::Shadows::None || quality_.shadowMapSize == 0) return;
     if (!camera.drawsShadows || camera.orthographic) return;
-    // A camera that sees only a room gets the whole map for it.
-    Quality fitted = quality_;
-    fitted.nearShadowReach = std::min(fitted.nearShadowReach, camera.farClip);
-    shadows_.drawNear(items_, view, sun->object().rotation(), fitted);
+
+    shadows_.drawNear(items_, view, sun->object().rotation(), quality_);
     if (cameraWithFarShadows_.get() == &camera) shadows_.updateFar(items_, view, sun->object().rotation());
 }
 

@@ -204,11 +204,11 @@ void Device::drawLoaded(int firstIndex, int indexCount) {
 }
 
 void Device::drawInstances(const Mesh& mesh, int firstPlacement, int count) {
-    if (mesh.triangleCount() == 0) return;
     MeshCopy& copy = copyOf(mesh);
+    if (copy.indexCount == 0) return;
     pointAt(copy.vertices, copy.indices, firstPlacement);
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.triangleCount() * 3, copy.indexType, nullptr, count);
-    countDraw(mesh.triangleCount() * count);
+    glDrawElementsInstanced(GL_TRIANGLES, copy.indexCount, copy.indexType, nullptr, count);
+    countDraw(copy.indexCount / 3 * count);
 }
 
 void Device::drawPatchesInView(MeshCopy& copy, int placement) {

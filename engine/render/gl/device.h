@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/device_copy.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/programs.h"
 #include "engine/render/render.h"
@@ -30,6 +31,8 @@ public:
     /// The rasteriser runs on the processor, so the cheaper of two ways is taken.
     bool isSoftware() const { return isSoftware_; }
     FrameStats stats;
+    /// Also lets go of copies that have not been drawn for a while.
+    void beginFrame();
 
     // Targets
 
@@ -65,6 +68,8 @@ private:
     struct MeshCopy;
     struct TextureCopy;
 
+    template <class Copy>
+    Copy& touch(DeviceCopy& slot);
     MeshCopy& copyOf(const Mesh& mesh);
     TextureCopy& copyOf(const Texture& texture);
     void uploadPixels(const Texture& texture, int halvings) const;
@@ -76,6 +81,7 @@ private:
     bool isSoftware_ = false;
     bool hasAnisotropy_ = false;
     Programs programs_;
+    std::vector<std::weak_ptr<DeviceCopy::Data>> copies_;
     gl::VertexArray layout_;
     gl::Buffer passUniforms_;
     gl::Buffer placements_;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/platform/application.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
@@ -10,19 +11,20 @@ namespace {
 
 constexpr GLenum kMaxAnisotropy = 0x84FE;  // of GL_EXT_texture_filter_anisotropic
 constexpr float kAnisotropy = 8;
-/// The texture limit leaves textures this narrow as they are.
-constexpr int kNarrowestLimited = 128;
+constexpr int kNarrowestHalved = 128;  // pixels
+constexpr int kLongestIdle = 600;      // frames
 
 Texture halved(const Texture& texture) {
     const int width = std::max(texture.width() / 2, 1);
     const int height = std::max(texture.height() / 2, 1);
     const int toRight = texture.width() > 1 ? 1 : 0;
     const int toAbove = texture.height() > 1 ? texture.width() : 0;
+    const std::vector<Color32>& source = texture.pixels();
     std::vector<Color32> pixels;
     pixels.reserve(static_cast<std::size_t>(width * height));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const Color32* block = &texture.pixels()[(y * texture.width() + x) * 2];
+            const Color32* block = &source[(y * texture.width() + x) * 2];
             const auto mean = [&](std::uint8_t Color32::*channel) {
                 return static_cast<std::uint8_t>((block[0].*channel + block[toRight].*channel +
                                                   block[toAbove].*channel +
@@ -41,25 +43,42 @@ void uploadLevel(int level, const Texture& texture) {
 }
 
 /// Levels below 0 are passed over.
-void uploadMipmaps(int level, const Texture& texture) {
-    if (level >= 0) uploadLevel(level, texture);
-    if (texture.width() > 1 || texture.height() > 1) uploadMipmaps(level + 1, halved(texture));
-}
-
-bool hasMipmaps(const Texture& texture) {
-    return texture.mipmaps && !texture.pixels().empty();
+void uploadLevels(int level, const Texture& texture, bool mipmaps) {
+    const bool canHalve = !texture.pixels().empty() && (texture.width() > 1 || texture.height() > 1);
+    if (level >= 0 || !canHalve) uploadLevel(std::max(level, 0), texture);
+    if (canHalve && (mipmaps || level < 0)) uploadLevels(level + 1, halved(texture), mipmaps);
 }
 
 int halvingsOf(const Texture& texture) {
-    int halvings = hasMipmaps(texture) && !texture.keepsFullDetail ? std::min(textureLimit(), 8) : 0;
-    while (halvings > 0 && (texture.width() >> halvings) < kNarrowestLimited) --halvings;
+    const int limit = texture.mipmaps && !texture.keepsFullDetail ? textureLimit() : 0;
+    int halvings = 0;
+    while ((texture.width() >> (halvings + 1)) >= kNarrowestHalved &&
+           (halvings < limit || (texture.fullSizeScreenHeight >> (halvings + 1)) >= screen::height())) {
+        ++halvings;
+    }
     return halvings;
 }
 
 }  // namespace
 
+void Device::beginFrame() {
+    stats = {};
+    std::erase_if(copies_, [](const std::weak_ptr<DeviceCopy::Data>& entry) {
+        const std::shared_ptr<DeviceCopy::Data> copy = entry.lock();
+        if (copy && copy->idleFrames <= kLongestIdle && ++copy->idleFrames > kLongestIdle) copy->evict();
+        return !copy;
+    });
+}
+
+template <class Copy>
+Copy& Device::touch(DeviceCopy& slot) {
+    if (!slot.data) copies_.emplace_back(slot.data = std::make_shared<Copy>());
+    slot.data->idleFrames = 0;
+    return static_cast<Copy&>(*slot.data);
+}
+
 Device::MeshCopy& Device::copyOf(const Mesh& mesh) {
-    auto& copy = mesh.deviceCopy().as<MeshCopy>();
+    auto& copy = touch<MeshCopy>(mesh.deviceCopy());
     if (copy.vertices.exists() && copy.version == mesh.version()) return copy;
 
     const GLenum usage = copy.vertices.exists() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
@@ -67,7 +86,7 @@ Device::MeshCopy& Device::copyOf(const Mesh& mesh) {
     geometry.vertices.reserve(mesh.vertices().size());
     geometry.addMesh(mesh);
     gl::upload(copy.vertices, GL_ARRAY_BUFFER, geometry.vertices, usage);
-    if (mesh.vertexCount() < std::numeric_limits<std::uint16_t>::max()) {
+    if (geometry.vertices.size() < std::numeric_limits<std::uint16_t>::max()) {
         const std::vector<std::uint16_t> narrow(geometry.indices.begin(), geometry.indices.end());
         gl::upload(copy.indices, GL_ELEMENT_ARRAY_BUFFER, narrow, usage);
         copy.indexType = GL_UNSIGNED_SHORT;
@@ -78,12 +97,14 @@ Device::MeshCopy& Device::copyOf(const Mesh& mesh) {
     // One that is edited in play would be cut anew each time.
     copy.patches =
         usage == GL_STATIC_DRAW && MeshPatches::isWorthCutting(mesh) ? MeshPatches(mesh) : MeshPatches();
+    copy.indexCount = static_cast<int>(geometry.indices.size());
     copy.version = mesh.version();
+    mesh.releaseLists();
     return copy;
 }
 
 Device::TextureCopy& Device::copyOf(const Texture& texture) {
-    auto& copy = texture.deviceCopy().as<TextureCopy>();
+    auto& copy = touch<TextureCopy>(texture.deviceCopy());
     const int halvings = halvingsOf(texture);
     if (copy.name.exists() && copy.version == texture.version() && copy.halvings == halvings) return copy;
 
@@ -91,6 +112,7 @@ Device::TextureCopy& Device::copyOf(const Texture& texture) {
     copy.name.reset();
     glBindTexture(GL_TEXTURE_2D, copy.name.get());
     uploadPixels(texture, halvings);
+    texture.releasePixels();
     copy.version = texture.version();
     copy.halvings = halvings;
     return copy;
@@ -98,12 +120,8 @@ Device::TextureCopy& Device::copyOf(const Texture& texture) {
 
 void Device::uploadPixels(const Texture& texture, int halvings) const {
     gl::setWrap(texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    if (!hasMipmaps(texture)) {
-        uploadLevel(0, texture);
-        gl::setFilters(GL_LINEAR, GL_LINEAR);
-        return;
-    }
-    uploadMipmaps(-halvings, texture);
+    uploadLevels(-halvings, texture, texture.mipmaps);
+    if (!texture.mipmaps || texture.pixels().empty()) return gl::setFilters(GL_LINEAR, GL_LINEAR);
     gl::setFilters(isSoftware_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR);
     if (hasAnisotropy_ && !isSoftware_) glTexParameterf(GL_TEXTURE_2D, kMaxAnisotropy, kAnisotropy);
 }

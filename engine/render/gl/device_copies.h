@@ -11,7 +11,14 @@ struct Device::MeshCopy : DeviceCopy::Data {
     gl::Buffer indices;
     GLenum indexType = GL_UNSIGNED_INT;
     MeshPatches patches;
+    int indexCount = 0;
     std::uint32_t version = 0;
+
+    void evict() override {
+        vertices.reset();
+        indices.reset();
+        patches = {};
+    }
 };
 
 struct Device::TextureCopy : DeviceCopy::Data {
@@ -20,6 +27,10 @@ struct Device::TextureCopy : DeviceCopy::Data {
     gl::Renderbuffer depth;
     std::uint32_t version = 0;
     int halvings = 0;
+
+    void evict() override {
+        if (!framebuffer.exists()) name.reset();
+    }
 };
 
 }  // namespace adeda::render

@@ -1,8 +1,11 @@
 #include "engine/render/gl/scene_pass.h"
 
+#include "engine/base/lists.h"
 #include "engine/render/lens_flare.h"
 #include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scene.h"
 
 namespace adeda::render {
 namespace {
@@ -13,6 +16,9 @@ constexpr float kDecalBias = -2;
 constexpr float kFlareLift = 0.3f;
 /// The shaders' clock starts over after this many seconds, before a float grows too coarse for it.
 constexpr double kClockPeriod = 10000;
+
+/// A sun that moves would otherwise be rehearsed in every frame.
+constexpr std::size_t kMostRehearsals = 12;
 
 Ref<Mesh> makeSkyDome() {
     constexpr Mesh::Index kSides = 48;
@@ -92,22 +98,47 @@ void ScenePass::draw(const Shot& shot, const std::vector<Selection::Item>& items
     shadows_.bind(uniforms);
     device_.beginPass(uniforms);
     device_.load(list_);
-    const std::span<const DrawList::Batch> batches = list_.batches();
-    auto batch = batches.begin();
-    for (; batch != batches.end() && batch->material->renderQueue <= render_queue::kLastOpaque; ++batch) {
-        drawBatch(*batch, shot.view);
-    }
+    const auto drawBatches = [&](bool opaque) {
+        for (const DrawList::Batch& batch : list_.batches()) {
+            if ((batch.material->renderQueue <= render_queue::kLastOpaque) != opaque) continue;
+            drawBatch(batch, shot.view, batch.receivesShadows && shadows_.mayFallOn(batch.bounds));
+        }
+    };
+    drawBatches(true);
     if (shot.hasSky) drawSky(*shot.air);
-    for (; batch != batches.end(); ++batch) drawBatch(*batch, shot.view);
+    drawBatches(false);
     drawFlares(shot, frustum);
 }
 
-void ScenePass::drawBatch(const DrawList::Batch& batch, const View& view) {
+void ScenePass::rehearse(const Shot& shot) {
+    PassUniforms uniforms = uniformsOf(shot);
+    const std::tuple occasion{scene::currentName(), uniforms.lighting, shadows_.areDrawn()};
+    if (rehearsed_.size() >= kMostRehearsals || holds(rehearsed_, occasion)) return;
+    rehearsed_.push_back(occasion);
+
+    // Vehicles come into a scene later.
+    std::vector<Ref<Material>> materials{flareMaterial_, Material::make("Glossy"), Material::make("Glass")};
+    for (const Handle<Renderer>& renderer : scene::findComponents<Renderer>(Inactive::Include)) {
+        const Ref<Material>& material = renderer->sharedMaterial;
+        const bool isSeen = material && (shot.layers & maskOf(renderer->object().layer()));
+        if (isSeen && !holds(materials, material)) materials.push_back(material);
+    }
+    flares_.clear();
+    flares_.addSprite(kZero, kZero, kZero, kClear);
+    shadows_.bind(uniforms);
+    device_.beginPass(uniforms);
+    device_.load(flares_);
+    for (const Ref<Material>& material : materials) {
+        for (const bool shadowed : {false, shadows_.areDrawn()}) {
+            drawBatch({.material = material.get(), .count = countOf(flares_.indices)}, shot.view, shadowed);
+        }
+    }
+}
+
+void ScenePass::drawBatch(const DrawList::Batch& batch, const View& view, bool shadowed) {
     const Material& material = *batch.material;
     Features features = material.shader().features();
-    if ((features & Shader::kLit) && batch.receivesShadows && shadows_.mayFallOn(batch.bounds)) {
-        features |= kShadowed;
-    }
+    if ((features & Shader::kLit) && shadowed) features |= kShadowed;
     device_.setState(material.state, batch.insideOut != view.insideOut);
     device_.setDepthBias(features & Shader::kDecal ? kDecalBias : 0);
     device_.use(glsl::kSurface, features & ~Shader::kDecal, material);
@@ -135,7 +166,7 @@ void ScenePass::drawFlares(const Shot& shot, const Frustum& frustum) {
     }
     if (flares_.indices.empty()) return;
     device_.load(flares_);
-    drawBatch({.material = flareMaterial_.get(), .count = static_cast<int>(flares_.indices.size())}, view);
+    drawBatch({.material = flareMaterial_.get(), .count = countOf(flares_.indices)}, view, false);
 }
 
 }  // namespace adeda::render

@@ -26,8 +26,12 @@ public:
     /// Draws those of `items` that are in view.
     void draw(const Shot& shot, const std::vector<Selection::Item>& items);
 
+    /// Has the device compile what the scene's materials need now, rather than when each first comes into
+    /// view.
+    void rehearse(const Shot& shot);
+
 private:
-    void drawBatch(const DrawList::Batch& batch, const View& view);
+    void drawBatch(const DrawList::Batch& batch, const View& view, bool shadowed);
     void drawSky(const Air& air);
     void drawFlares(const Shot& shot, const Frustum& frustum);
 
@@ -35,6 +39,7 @@ private:
     ShadowMaps& shadows_;
     Ref<Mesh> skyDome_;
     Ref<Material> flareMaterial_;
+    std::vector<std::tuple<std::string, Lighting, bool>> rehearsed_;  ///< scene, lighting, with shadows
     std::vector<Selection::Item> visible_;
     DrawList list_;
     Geometry flares_;

@@ -14,6 +14,7 @@ namespace {
 // Metres.
 constexpr float kDepthReach = 520;  // along the light, each way from a map's centre
 constexpr float kFarReach = 560;
+constexpr float kRoomStep = 8;  // by which a fitted near map grows
 constexpr float kSmallestNearCaster = 0.6f;
 constexpr float kSmallestFarCaster = 14;  // larger than any vehicle, which would leave its shadow behind
 constexpr float kFarDrift = 30;           // of the camera from the centre, at which the next far map is begun
@@ -47,9 +48,18 @@ Rect squareOf(int size) {
 
 void ShadowMaps::drawNear(const std::vector<Selection::Item>& items, const View& view, Quat sun,
                           const Quality& quality) {
-    const Vec3 centre = view.eye + view.forward * (quality.nearShadowReach * kNearLead);
+    float reach = quality.nearShadowReach;
+    Vec3 centre = view.eye + view.forward * (reach * kNearLead);
+    // A camera that has only a room to look at gets the whole map for it.
+    Bounds everything;
+    for (const Selection::Item& item : items) everything.add(item.bounds);
+    if (const float across = std::ceil(length(everything.size()) / kRoomStep + 0.5f) * kRoomStep;
+        across < reach) {
+        reach = across;
+        centre = everything.centre();
+    }
     if (size_ != quality.shadowMapSize) resize(quality.shadowMapSize);
-    begin(near_, centre, quality.nearShadowReach, sun);
+    begin(near_, centre, reach, sun);
     casters_.clear();
     for (const Selection::Item& item : items) {
         if (near_.volume.touches(item.bounds) && castsShadow(item, kSmallestNearCaster))

@@ -24,6 +24,7 @@ public:
 
     /// Binds the maps for a pass that receives shadows.
     void bind(PassUniforms& uniforms);
+    bool areDrawn() const { return hasNear_; }
     bool mayFallOn(const Bounds& bounds) const;
 
 private:

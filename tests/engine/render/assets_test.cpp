@@ -43,6 +43,27 @@ TEST_F(RenderAssets, ARenderersOwnMeshAndMaterialLeaveTheSharedOnesAlone) {
     EXPECT_EQ(renderer->material()->shader().name(), "Glossy");
 }
 
+TEST_F(RenderAssets, AStoredMeshKeepsItsListsAndItsEditsWhenTheyAreReleased) {
+    const Ref<Mesh> cube = Mesh::cube();
+    FieldWriter file;
+    cube->storedFields(file);
+    Mesh loaded;
+    FieldReader reader(file.data);
+    loaded.storedFields(reader);
+    EXPECT_EQ(loaded.vertices(), cube->vertices());
+    loaded.releaseLists();
+    loaded.setColors({kBlack});
+    loaded.releaseLists();
+    EXPECT_EQ(loaded.triangles(), cube->triangles());
+    EXPECT_EQ(loaded.colors().size(), 1u);
+
+    file.data[10] ^= 0x55;
+    FieldReader damaged(file.data);
+    loaded.storedFields(damaged);
+    EXPECT_TRUE(loaded.triangles().empty());
+    EXPECT_EQ(timesLogged("damaged"), 1);
+}
+
 TEST_F(RenderAssets, PicturesSurviveTheirFilesTheRightWayUp) {
     Texture picture(16, 32, Color32{0, 0, 255});
     for (int i = 0; i < 16 * 16; ++i) picture.setPixel(i % 16, i / 16, {255, 0, 0});

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/base/compression.h"
+#include "engine/base/fields.h"
+#include "engine/base/log.h"
+
+namespace adeda {
+
+/// Bulky data that is loaded packed, and unpacked only while something needs it. Most of the meshes and
+/// textures are read just once, by the graphics device. `Data` has `storedFields`, which checks what it
+/// reads.
+template <class Data>
+class Cold {
+public:
+    /// Holds until `release`. Damaged data is logged, and reads as empty.
+    const Data& read() const {
+        if (!unpacked_) unpack();
+        return *unpacked_;
+    }
+    Data& edit() {
+        read();
+        std::string().swap(packed_);
+        return *unpacked_;
+    }
+    /// Frees the unpacked form, unless it has been edited.
+    void release() const {
+        if (!packed_.empty()) unpacked_.reset();
+    }
+
+    void storedFields(Fields& f) {
+        if (!f.reading() && packed_.empty()) {
+            FieldWriter writer;
+            writer(edit());
+            packed_ = compress(writer.data);
+        }
+        f(packed_);
+        if (f.reading()) unpacked_.reset();
+    }
+
+private:
+    void unpack() const {
+        unpacked_.emplace();
+        if (packed_.empty()) return;
+        try {
+            const std::string bytes = decompress(packed_).value_or("");
+            FieldReader{bytes}(*unpacked_);
+        } catch (const DataError& error) {
+            log::error("Packed data is damaged: {}", error.what());
+            unpacked_.emplace();
+        }
+    }
+
+    std::string packed_;
+    mutable std::optional<Data> unpacked_;
+};
+
+}  // namespace adeda
