@@ -119,6 +119,7 @@ Handle<Motorcycle_Controller> MissionHandler::spawnVehicle(bool isFriendly) {
     const Handle<Motorcycle_Controller> vehicle = copy ? copy->get<Motorcycle_Controller>() : nullptr;
     if (!vehicle) return {};
     vehicle->isAI = true;
+    vehicle->foldWings();
     vehicle->isInTeam = true;
     vehicle->isPlayerTeam = isFriendly;
     handToComputer(*copy, isFriendly);

@@ -17,10 +17,5 @@ struct Handling {
 
 /// At full throttle it cruises through town.
 inline constexpr Handling kTrafficHandling{.topSpeed = 11.5f, .power = 30, .cornering = 20};
-/// Brisk, but any of the player's vehicles can catch it.
-inline constexpr Handling kMissionCarHandling{
-    .topSpeed = 28, .power = 80, .cornering = 22, .engine = Sound::EngineMuscle};
-inline constexpr Handling kMissionBikeHandling{
-    .mass = 240, .topSpeed = 28, .power = 80, .travel = 0.2f, .engine = Sound::EngineBike};
 
 }  // namespace adeda::content

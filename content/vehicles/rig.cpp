@@ -47,7 +47,7 @@ void addColliders(const Rigging& rig) {
     solid->friction = kHullFriction;
     solid->bounce = 0.1f;
 
-    const bool looksAhead = rig.driver == Driver::Traffic || rig.driver == Driver::Mission;
+    const bool looksAhead = rig.driver == Driver::Traffic;
     bounds.min -= Vec3(kSensorMargin, 0, kSensorMargin);
     bounds.max += Vec3(kSensorMargin, 0, looksAhead ? kLookAhead : kSensorMargin);
     const Handle<BoxCollider> sensor = addBox(rig.root, "CarTriggers", bounds);

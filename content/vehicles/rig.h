@@ -11,7 +11,6 @@ namespace adeda::content {
 enum class Driver {
     Player,    ///< keys, an interior, breakable parts and dents
     Opponent,  ///< a race's computer driver
-    Mission,   ///< the navigation-mesh driver, in a hurry
     Traffic,   ///< the navigation-mesh driver, at leisure
 };
 

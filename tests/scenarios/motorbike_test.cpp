@@ -1,3 +1,4 @@
+#include "core/state_manager.h"
 #include "missions/stunts/simple_bonus_handler.h"
 #include "tests/scenarios/proving_ground.h"
 #include "ui/hud/mobile_hud_handler.h"
@@ -52,6 +53,12 @@ TEST_F(Motorbike, StandsStillAndUprightOnASlopeWithItsThrottleShut) {
     session.wait(30);
     EXPECT_LT(distance(rest, pose().position()), 0.02);
     EXPECT_NEAR(pose().right().y, 0, 0.01);
+}
+
+TEST_F(Motorbike, StaysUpWhileAMenuHoldsTheWorld) {
+    session.play("mission 3\nwait 10");
+    ASSERT_FALSE(StateManager::shouldThingsTick());
+    for (const auto rider : scene::findComponents<BikeControl>()) EXPECT_GT(rider->object().up().y, 0.99);
 }
 
 TEST_F(Motorbike, AnEmptiedNitroReserveMustRefillBeforeItBurnsAgain) {

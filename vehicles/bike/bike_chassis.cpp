@@ -120,6 +120,12 @@ void BikeControl::keepUpright() {
     }
 }
 
+void BikeControl::standBy() {
+    if (crash) return;
+    body_->angularDrag = kRidingAngularDrag;
+    body_->addTorque(object().forward() * (-getLocalDegrees(object().rotation()).z * uprightTorque));
+}
+
 void BikeControl::spinVisibleWheel(WheelComponent& wheel) {
     wheel.rotation = repeat(wheel.rotation + time::kPhysicsStep * wheel.collider->rpm() * 360 / 60, 360);
     wheel.wheel->setLocalRotation(angleAxis(wheel.rotation, kRight));

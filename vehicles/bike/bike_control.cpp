@@ -101,7 +101,9 @@ void BikeControl::updateLean() {
 
 void BikeControl::onPhysicsStep() {
     if (Moo_MissionStart::doingIntro) stopWheels();
-    if (!StateManager::shouldThingsTick() || wheels.empty()) return;
+    if (wheels.empty()) return;
+    // The simulation runs on behind a menu, and a bike left to it would topple.
+    if (!StateManager::shouldThingsTick()) return standBy();
     updateWheelValues();
     if (!isAI) checkStunts();
     followBoost();

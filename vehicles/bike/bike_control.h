@@ -281,6 +281,7 @@ private:
     void pullTowardsFloor();
     float measureBank() const;
     void keepUpright();
+    void standBy();
     static void spinVisibleWheel(WheelComponent& wheel);
     void followGround(int wheelIndex);
     void quietWheelParticle(int wheelIndex, bool onGround);
