@@ -2,8 +2,8 @@
 #include "content/managers/managers.h"
 #include "content/recipe.h"
 #include "content/screens/screens.h"
-#include "content/vehicles/catalogue.h"
 #include "content/services/services.h"
+#include "content/vehicles/catalogue.h"
 
 namespace adeda::content {
 

@@ -51,7 +51,8 @@ std::string tally(const std::string& have, int goal) {
 }
 
 std::string packageGoal(const std::string& colour, Unlock type, int goal) {
-    return "Collect " + TT::blue(goal) + colour + "packages to unlock. " + tally(TT::blue(progress(type)), goal);
+    return "Collect " + TT::blue(goal) + colour + "packages to unlock. " +
+           tally(TT::blue(progress(type)), goal);
 }
 
 std::string distanceGoal(int metres) {
@@ -100,7 +101,8 @@ Handle<SceneObject> VehicleManager::spawnAndEnableCar(Handle<SceneObject> vehicl
 }
 
 Handle<SceneObject> VehicleManager::testSpawn() {
-    return spawnAndEnableCar(self ? elementOrEmpty(self->availableVehicles, selectedVehicle()) : nullptr, false);
+    return spawnAndEnableCar(self ? elementOrEmpty(self->availableVehicles, selectedVehicle()) : nullptr,
+                             false);
 }
 
 bool VehicleManager::isVehicleUnlocked(int id) {
@@ -117,11 +119,13 @@ bool VehicleManager::isVehicleUnlocked(int id, int value) {
 bool VehicleManager::isVehicleUnlocked(Vehicle vehicle, int value) {
     if (!vehicle) return false;
     if (value != -1) return value >= vehicle->myUnlockValue;
-    return vehicle->myUnlockType == Unlock::ALWAYS || progress(vehicle->myUnlockType) >= vehicle->myUnlockValue;
+    return vehicle->myUnlockType == Unlock::ALWAYS ||
+           progress(vehicle->myUnlockType) >= vehicle->myUnlockValue;
 }
 
 std::string VehicleManager::vehicleUnlockString(int id) {
-    return self ? vehicleUnlockString(elementOrEmpty(self->availableVehicles, id)) : "Vehicle Manager Not Loaded";
+    return self ? vehicleUnlockString(elementOrEmpty(self->availableVehicles, id))
+                : "Vehicle Manager Not Loaded";
 }
 
 std::string VehicleManager::vehicleUnlockString(Vehicle vehicle) {

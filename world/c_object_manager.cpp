@@ -28,7 +28,8 @@ constexpr float kFarLookAhead = 72;
 /// In flat indices, so the block wraps round at the grid's sides.
 bool isInBlockAround(int cell, int centre) {
     const auto beside = [cell](int middle) { return std::abs(cell - middle) < 2; };
-    return beside(centre) || beside(centre + GridCulling::xGridSegs) || beside(centre - GridCulling::xGridSegs);
+    return beside(centre) || beside(centre + GridCulling::xGridSegs) ||
+           beside(centre - GridCulling::xGridSegs);
 }
 
 /// Visits the live objects that the list held at the start, whatever the visits do to it: a vehicle re-files
@@ -131,8 +132,10 @@ void CObjectManager::notePlayerPosition() {
 
 void CObjectManager::passOverCells(const SceneObject& camera) {
     carGrid = GridCulling::getGridForPosition(CamEffects::self->object().position());
-    const int nearAhead = GridCulling::getGridForPosition(camera.position() + camera.forward() * kNearLookAhead);
-    const int farAhead = GridCulling::getGridForPosition(camera.position() + camera.forward() * kFarLookAhead);
+    const int nearAhead =
+        GridCulling::getGridForPosition(camera.position() + camera.forward() * kNearLookAhead);
+    const int farAhead =
+        GridCulling::getGridForPosition(camera.position() + camera.forward() * kFarLookAhead);
 
     for (int cell = 0; cell < GridCulling::size(); ++cell) {
         const bool inView = cell == nearAhead || cell == farAhead || isInBlockAround(cell, carGrid);
@@ -193,7 +196,8 @@ Handle<CObject> CObjectManager::findNearestPickup(Handle<SceneObject> inSourceOb
     Handle<CObject> nearest;
     float nearestSquared = square(inMinDistance);
     for (const Handle<CObject> object : objects) {
-        if (!object || !object->m_isCollectable || object->m_state() != CObject::PickupState::state_ready) continue;
+        if (!object || !object->m_isCollectable || object->m_state() != CObject::PickupState::state_ready)
+            continue;
         const float squared = lengthSquared(object->object().position() - inSourceObject->position());
         if (squared >= nearestSquared) continue;
         nearest = object;

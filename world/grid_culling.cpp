@@ -12,7 +12,8 @@ namespace {
 
 std::vector<float> boundaries(int cells, float width) {
     std::vector<float> list;
-    for (int i = 0; i <= cells; ++i) list.push_back(static_cast<float>(i) / static_cast<float>(cells) * width);
+    for (int i = 0; i <= cells; ++i)
+        list.push_back(static_cast<float>(i) / static_cast<float>(cells) * width);
     return list;
 }
 
@@ -52,7 +53,8 @@ void GridCulling::SortObjectsForTransform(SceneObject& inTransform) {
     newSubGroups.clear();
     for (int y = 0; y < yGridSegs; ++y) {
         for (int x = 0; x < xGridSegs; ++x) {
-            newSubGroups.push_back(inTransform.addChild(fmt::format("sub_{:03}({},{})", xyToIndex(x, y), x, y)));
+            newSubGroups.push_back(
+                inTransform.addChild(fmt::format("sub_{:03}({},{})", xyToIndex(x, y), x, y)));
             newSubGroups.back()->setPosition(getGridCenter(x, y));
         }
     }
@@ -71,7 +73,8 @@ void GridCulling::SortObjectsForTransform(SceneObject& inTransform) {
 }
 
 void GridCulling::FillSubList(const SceneObject& inTransform) {
-    for (const Handle<FenceCollider> segment : inTransform.getAllInChildren<FenceCollider>(Inactive::Include)) {
+    for (const Handle<FenceCollider> segment :
+         inTransform.getAllInChildren<FenceCollider>(Inactive::Include)) {
         if (segment->enabled()) subObjects.push_back(segment);
     }
 }

@@ -142,8 +142,8 @@ struct CityPlan {
     Pose start;                      ///< where free play begins: a long level straight
     Tunnel tunnel;
     std::vector<Rect> harbourWater;  ///< dredged, with quay walls round it
-    std::vector<Vec2> quay;  ///< the edge of the land round it, from west to east
-    Footprint beach;  ///< sand from Maple Crescent to the sea, with no house to spoil the view
+    std::vector<Vec2> quay;          ///< the edge of the land round it, from west to east
+    Footprint beach;                 ///< sand from Maple Crescent to the sea, with no house to spoil the view
     HeightField ground;              ///< with the skyway's cutting carried right through the hill
     HeightField uncutGround;         ///< without it: the ground above the tunnel
 

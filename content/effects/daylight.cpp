@@ -36,7 +36,9 @@ Cloud heapedCloud(Vec2 base, float width, Random& random) {
     const float peak = random.range(-0.3f, 0.3f);
     const auto addRow = [&](int count, float span, float lift, float size) {
         for (int i = 0; i < count; ++i) {
-            const float along = lerp(-span, span, (static_cast<float>(i) + random.range(0.25f, 0.75f)) / static_cast<float>(count));
+            const float along =
+                lerp(-span, span,
+                     (static_cast<float>(i) + random.range(0.25f, 0.75f)) / static_cast<float>(count));
             const float fullness = lerp(1, 0.35f, std::abs(along - peak));
             const float radius = width * size * fullness * random.range(0.85f, 1.15f);
             cloud.lumps.push_back({{along * width / 2, radius * lift}, radius});
@@ -58,7 +60,8 @@ std::vector<Cloud> scatterClouds() {
     std::vector<Cloud> clouds;
     for (const Row& row : {Row{9, 2.6f, 11}, Row{6, 7.5f, 14}, Row{4, 15, 19}, Row{3, 27, 24}}) {
         for (int i = 0; i < row.count; ++i) {
-            const float around = (static_cast<float>(i) + random.range(0.15f, 0.85f)) / static_cast<float>(row.count);
+            const float around =
+                (static_cast<float>(i) + random.range(0.15f, 0.85f)) / static_cast<float>(row.count);
             const Vec2 base{around * kBand.x, row.elevation * random.range(0.8f, 1.2f)};
             clouds.push_back(heapedCloud(base, row.width * random.range(0.7f, 1.2f), random));
         }
@@ -109,7 +112,8 @@ ADEDA_RECIPE(clouds) {
 }
 
 Handle<SceneObject> addDaylight() {
-    const Handle<SceneObject> daylight = scene::create("daylight", kZero, fromEuler(kSunHeight, kSunHeading, 0));
+    const Handle<SceneObject> daylight =
+        scene::create("daylight", kZero, fromEuler(kSunHeight, kSunHeading, 0));
     daylight->add<Light>();
     daylight->add<Atmosphere>()->air.clouds = resource<Texture>(kClouds);
     return daylight;

@@ -12,8 +12,8 @@ namespace {
 
 constexpr Color kSmokeColor = Color::hex(0xFFF8EE);
 
-Handle<ParticleSystem> addEmitter(Handle<SceneObject> parent, const std::string& name, Vec3 position, Vec3 direction,
-                                  Ref<Material> material) {
+Handle<ParticleSystem> addEmitter(Handle<SceneObject> parent, const std::string& name, Vec3 position,
+                                  Vec3 direction, Ref<Material> material) {
     const Handle<ParticleSystem> emitter =
         parent->addChild(name, position, fromToRotation(kForward, direction))->add<ParticleSystem>();
     emitter->sharedMaterial = std::move(material);
@@ -31,13 +31,15 @@ Color tread(Vec2 place) {
 
 Handle<SceneObject> addSkidmarks() {
     const Handle<SceneObject> marks = scene::create("skidmarks");
-    marks->add<MeshRenderer>()->sharedMaterial = Material::make("Decal", kWhite.withAlpha(0.5f), paintedSprite(32, 4, tread));
+    marks->add<MeshRenderer>()->sharedMaterial =
+        Material::make("Decal", kWhite.withAlpha(0.5f), paintedSprite(32, 4, tread));
     marks->add<Skidmarks>()->maxMarks = 768;
     return marks;
 }
 
 Handle<ParticleSystem> addTyreSmoke(Handle<SceneObject> parent, Vec3 position) {
-    const Handle<ParticleSystem> smoke = addEmitter(parent, "tyre_smoke", position, kUp, effect_materials::smoke());
+    const Handle<ParticleSystem> smoke =
+        addEmitter(parent, "tyre_smoke", position, kUp, effect_materials::smoke());
     smoke->emitting = false;
     smoke->emissionRate = 26;
     smoke->maxParticles = 24;
@@ -54,7 +56,8 @@ Handle<ParticleSystem> addTyreSmoke(Handle<SceneObject> parent, Vec3 position) {
 }
 
 Handle<ParticleSystem> addNitroFlame(Handle<SceneObject> parent, Vec3 position) {
-    const Handle<ParticleSystem> flame = addEmitter(parent, "nitro_flame", position, -kForward, effect_materials::glow());
+    const Handle<ParticleSystem> flame =
+        addEmitter(parent, "nitro_flame", position, -kForward, effect_materials::glow());
     flame->emissionRate = 0;
     flame->lifetime = {0.16f, 0.24f};
     flame->speed = {4, 6};
@@ -86,7 +89,8 @@ Handle<ParticleSystem> addSparks(Handle<SceneObject> parent, Vec3 position) {
 
 Handle<ParticleSystem> addRisingSmoke(Handle<SceneObject> parent, Vec3 position, float width) {
     const Vec3 withTheWind = normalized(kUp + kRight * 0.35f);
-    const Handle<ParticleSystem> smoke = addEmitter(parent, "smoke", position, withTheWind, effect_materials::smoke());
+    const Handle<ParticleSystem> smoke =
+        addEmitter(parent, "smoke", position, withTheWind, effect_materials::smoke());
     smoke->drawDistance = 400;
     smoke->emissionRate = 2.5f;
     smoke->lifetime = {4, 6};
@@ -100,7 +104,8 @@ Handle<ParticleSystem> addRisingSmoke(Handle<SceneObject> parent, Vec3 position,
 }
 
 Handle<ParticleSystem> addSparkles(Handle<SceneObject> parent, Color color, float radius) {
-    const Handle<ParticleSystem> sparkles = addEmitter(parent, "sparkles", kZero, kUp, effect_materials::glow());
+    const Handle<ParticleSystem> sparkles =
+        addEmitter(parent, "sparkles", kZero, kUp, effect_materials::glow());
     sparkles->drawDistance = 70;
     sparkles->emissionRate = 10 * radius;
     sparkles->lifetime = {0.7f, 1.2f};
@@ -113,7 +118,8 @@ Handle<ParticleSystem> addSparkles(Handle<SceneObject> parent, Color color, floa
     return sparkles;
 }
 
-Handle<LensFlare> addFlare(Handle<SceneObject> parent, const std::string& name, Vec3 position, Color color, float size) {
+Handle<LensFlare> addFlare(Handle<SceneObject> parent, const std::string& name, Vec3 position, Color color,
+                           float size) {
     const Handle<LensFlare> flare = parent->addChild(name, position)->add<LensFlare>();
     flare->color = color;
     flare->size = size;

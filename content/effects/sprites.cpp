@@ -19,7 +19,8 @@ Color cloudlet(Vec2 place) {
     for (int lump = 0; lump < kLumps; ++lump) {
         const float around = 2 * kPi * static_cast<float>(lump) / kLumps;
         const float radius = lump % 2 == 0 ? 0.46f : 0.36f;
-        height = std::max(height, 1 - distance(place, Vec2{std::cos(around), std::sin(around)} * 0.5f) / radius);
+        height =
+            std::max(height, 1 - distance(place, Vec2{std::cos(around), std::sin(around)} * 0.5f) / radius);
     }
     return lerp(Color::hex(0xD5DAE8), kWhite, edge(0.05f, 0.55f, height)).withAlpha(edge(0, 0.3f, height));
 }

@@ -7,7 +7,8 @@
 
 namespace adeda::content {
 
-/// A texture whose pixels come from a function of the place, which runs from (-1, -1) at the bottom left to (1, 1).
+/// A texture whose pixels come from a function of the place, which runs from (-1, -1) at the bottom left to
+/// (1, 1).
 Ref<Texture> paintedSprite(int width, int height, const std::function<Color(Vec2)>& paint);
 
 /// Like effect_materials::beam, for a ribbon whose material the game tints.

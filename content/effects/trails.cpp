@@ -37,9 +37,9 @@ void saveWheelTrail() {
     constexpr Vec3 kOnTheRoad{0, 0.14f, 0};
     const Handle<SceneObject> root = scene::create(kWheelTrailTemplate);
     const Handle<WheelTrail> trail = root->add<WheelTrail>();
-    trail->cachedTrailRenderer =
-        addStreak(root, "burn", kOnTheRoad,
-                  {effect_materials::beam(), 0.45f, {0.4f, 0.25f}, Color::hex(0xFF9A28), Color::hex(0xFF3010, 0)});
+    trail->cachedTrailRenderer = addStreak(
+        root, "burn", kOnTheRoad,
+        {effect_materials::beam(), 0.45f, {0.4f, 0.25f}, Color::hex(0xFF9A28), Color::hex(0xFF3010, 0)});
     trail->cachedTrailRenderer->liesFlat = true;
     trail->cachedParticleSystem = addSparks(root, kOnTheRoad);
     saveTemplate(root);
@@ -49,11 +49,17 @@ void saveBoostTrail() {
     const Handle<SceneObject> root = scene::create(kBoostTrailTemplate);
     const Handle<BoostTrail> trail = root->add<BoostTrail>();
     // The game tints the inner and outer flames, and sizes the middle and outer ones.
-    trail->innerRender = addStreak(root, "inner", kZero, {newBeamMaterial(), 0.05f, {0.34f, 0.06f}, kWhite, kWhite.withAlpha(0.2f)});
+    trail->innerRender = addStreak(
+        root, "inner", kZero, {newBeamMaterial(), 0.05f, {0.34f, 0.06f}, kWhite, kWhite.withAlpha(0.2f)});
     trail->midRender = addStreak(root, "mid", kZero,
-                                 {effect_materials::streak(), 0.08f, {0.7f, 0.2f}, Color::hex(0xFF8A1E, 0.8f), Color::hex(0xFF3A1A, 0)});
-    trail->outerRender = addStreak(root, "outer", kZero,
-                                   {newBeamMaterial(), 0.09f, {1.4f, 0.5f}, kWhite.withAlpha(0.45f), kWhite.withAlpha(0)});
+                                 {effect_materials::streak(),
+                                  0.08f,
+                                  {0.7f, 0.2f},
+                                  Color::hex(0xFF8A1E, 0.8f),
+                                  Color::hex(0xFF3A1A, 0)});
+    trail->outerRender =
+        addStreak(root, "outer", kZero,
+                  {newBeamMaterial(), 0.09f, {1.4f, 0.5f}, kWhite.withAlpha(0.45f), kWhite.withAlpha(0)});
     for (const auto& flame : {trail->innerRender, trail->outerRender}) {
         flame->sharedMaterial->renderQueue = render_queue::kTransparent + 1;
     }
@@ -70,7 +76,8 @@ void saveBoostTrail() {
 void saveWindTrail() {
     const Handle<SceneObject> root = scene::create(kWindTrailTemplate);
     const Handle<WindTrail> trail = root->add<WindTrail>();
-    const Streak air{effect_materials::streak(), 0.4f, {0.1f, 0.22f}, kWhite.withAlpha(0.8f), kWhite.withAlpha(0)};
+    const Streak air{
+        effect_materials::streak(), 0.4f, {0.1f, 0.22f}, kWhite.withAlpha(0.8f), kWhite.withAlpha(0)};
     for (const float side : {-1.0f, 1.0f}) {
         trail->myTrail.push_back(addStreak(root, "upper", {side * 0.65f, 0.4f, 1.4f}, air));
         trail->myTrail.push_back(addStreak(root, "lower", {side * 0.95f, -0.3f, 0.8f}, air));

@@ -21,7 +21,8 @@ Wave cymbal(float, float) {
 }
 
 Wave synthBass(float hertz, float seconds) {
-    return (sawtooth(seconds, hertz).lowPassed(glide(1700, 380, 0.14f), 1.6f) * 0.7 + sine(seconds, hertz) * 0.6)
+    return (sawtooth(seconds, hertz).lowPassed(glide(1700, 380, 0.14f), 1.6f) * 0.7 +
+            sine(seconds, hertz) * 0.6)
         .faded(0.004f, 0.03f);
 }
 
@@ -32,7 +33,8 @@ Wave roundBass(float hertz, float seconds) {
 }
 
 Wave twinSaws(float hertz, float seconds) {
-    return (sawtooth(seconds, wobble(hertz * 1.004f, 0.002f, 5.3f)) + sawtooth(seconds, hertz * 0.996f)) * 0.5;
+    return (sawtooth(seconds, wobble(hertz * 1.004f, 0.002f, 5.3f)) + sawtooth(seconds, hertz * 0.996f)) *
+           0.5;
 }
 
 Wave pad(float hertz, float seconds) {
@@ -40,24 +42,33 @@ Wave pad(float hertz, float seconds) {
 }
 
 Wave pluck(float hertz, float) {
-    return squareWave(0.3f, hertz).lowPassed(glide(4200, 600, 0.13f), 1.4f).decaying(0.09f).faded(0.002f, 0.05f);
+    return squareWave(0.3f, hertz)
+        .lowPassed(glide(4200, 600, 0.13f), 1.4f)
+        .decaying(0.09f)
+        .faded(0.002f, 0.05f);
 }
 
 Wave keys(float hertz, float seconds) {
     const float ring = seconds + 0.12f;
-    return (sine(ring, hertz) + sine(ring, hertz * 2).decaying(0.35f) * 0.45 + sine(ring, hertz * 7).decaying(0.04f) * 0.2)
+    return (sine(ring, hertz) + sine(ring, hertz * 2).decaying(0.35f) * 0.45 +
+            sine(ring, hertz * 7).decaying(0.04f) * 0.2)
         .decaying(0.9f)
         .faded(0.003f, 0.12f);
 }
 
 Wave lead(float hertz, float seconds) {
     const float ring = seconds + 0.04f;
-    return (twinSaws(hertz, ring) + squareWave(ring, hertz / 2) * 0.25).lowPassed(glide(4800, 2400, 0.3f)).faded(0.008f, 0.07f);
+    return (twinSaws(hertz, ring) + squareWave(ring, hertz / 2) * 0.25)
+        .lowPassed(glide(4800, 2400, 0.3f))
+        .faded(0.008f, 0.07f);
 }
 
 Wave flute(float hertz, float seconds) {
     const float ring = seconds + 0.06f;
-    return squareWave(ring, wobble(hertz, 0.004f, 5)).lowPassed(hertz * 2.4f).decaying(1.4f).faded(0.02f, 0.1f);
+    return squareWave(ring, wobble(hertz, 0.004f, 5))
+        .lowPassed(hertz * 2.4f)
+        .decaying(1.4f)
+        .faded(0.02f, 0.1f);
 }
 
 int noteNamed(std::string_view name) {
@@ -88,14 +99,16 @@ const Instrument kFlute{flute, 0.17f, 0.15f, 0.3f};
 Score::Score(float beatsPerMinute, int bars)
     : barSeconds_(240 / beatsPerMinute), left_(barSeconds_ * static_cast<float>(bars)), right_(left_) {}
 
-void Score::write(const Instrument& instrument, int bar, int stepsPerBar, std::string_view line, int transpose) {
+void Score::write(const Instrument& instrument, int bar, int stepsPerBar, std::string_view line,
+                  int transpose) {
     std::vector<std::string> words = text::split(line, ' ');
     std::erase_if(words, [](const std::string& word) { return word.empty() || word == "|"; });
     const float step = barSeconds_ / static_cast<float>(stepsPerBar);
     for (auto word = words.begin(); word != words.end(); ++word) {
         if (*word == "." || *word == "-") continue;
         const auto next = std::find_if(word + 1, words.end(), [](const std::string& w) { return w != "-"; });
-        const float at = barSeconds_ * static_cast<float>(bar) + step * static_cast<float>(word - words.begin());
+        const float at =
+            barSeconds_ * static_cast<float>(bar) + step * static_cast<float>(word - words.begin());
         for (const std::string& note : text::split(*word, '+')) {
             const float hertz = hertzOf(noteNamed(note) + transpose);
             place(instrument, instrument.play(hertz, step * static_cast<float>(next - word)), at, 1);

@@ -31,14 +31,15 @@ extern const Instrument kFlute;
 
 }  // namespace band
 
-/// A loop in four-four time. Lines are written one word a step: a note ("A4", "F#3"), notes joined by '+', '-' to
-/// hold the last, '.' for a rest; '|' is ignored. Notes that ring past the end sound over the start.
+/// A loop in four-four time. Lines are written one word a step: a note ("A4", "F#3"), notes joined by '+',
+/// '-' to hold the last, '.' for a rest; '|' is ignored. Notes that ring past the end sound over the start.
 class Score {
 public:
     Score(float beatsPerMinute, int bars);
 
     /// `stepsPerBar` is 8 for quavers, 16 for semiquavers.
-    void write(const Instrument& instrument, int bar, int stepsPerBar, std::string_view line, int transpose = 0);
+    void write(const Instrument& instrument, int bar, int stepsPerBar, std::string_view line,
+               int transpose = 0);
     /// One bar, one character a semiquaver: 'x' is a hit, 'o' a soft one.
     void beat(const Instrument& drum, int bar, std::string_view hits);
     Ref<AudioClip> record(float peak) const;

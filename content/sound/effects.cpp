@@ -14,7 +14,10 @@ Wave thud(float hertz, float decay) {
 }
 
 Wave whoosh(float seconds, float from, float to) {
-    return noise(seconds, 5).bandPassed(glide(from, to, seconds * 0.6f), 1.6f).faded(0.05f, seconds * 0.8f).withPeak(1);
+    return noise(seconds, 5)
+        .bandPassed(glide(from, to, seconds * 0.6f), 1.6f)
+        .faded(0.05f, seconds * 0.8f)
+        .withPeak(1);
 }
 
 Wave blast(float seconds) {
@@ -38,19 +41,25 @@ Wave scatter(int count, float seconds, const std::function<Wave(Random&)>& piece
 }
 
 Wave glass() {
-    return scatter(26, 0.6f, [](Random& dice) { return struck(dice.range(2400.0f, 6000.0f), {1, 1.7f}, 0.03f); }) +
+    return scatter(26, 0.6f,
+                   [](Random& dice) {
+                       return struck(dice.range(2400.0f, 6000.0f), {1, 1.7f}, 0.03f);
+                   }) +
            noise(0.3f).highPassed(3500).decaying(0.06f);
 }
 
 Wave crash() {
-    const Wave crumple = scatter(9, 0.3f, [](Random& dice) { return metal(dice.range(170.0f, 520.0f), 0.05f); });
+    const Wave crumple =
+        scatter(9, 0.3f, [](Random& dice) { return metal(dice.range(170.0f, 520.0f), 0.05f); });
     return (thud(70, 0.09f) + crumple * 0.7 + noise(0.6f).bandPassed(1500, 0.6f).decaying(0.12f)).driven(2);
 }
 
 Wave splinters() {
     return thud(120, 0.04f) + scatter(8, 0.22f, [](Random& dice) {
-               return noise(0.08f, dice.range(1, 99)).bandPassed(dice.range(600.0f, 2000.0f), 6).decaying(0.014f);
-           }) * 1.3;
+                                  return noise(0.08f, dice.range(1, 99))
+                                      .bandPassed(dice.range(600.0f, 2000.0f), 6)
+                                      .decaying(0.014f);
+                              }) * 1.3;
 }
 
 Wave bubbles() {
@@ -62,7 +71,8 @@ Wave bubbles() {
 
 Wave groan() {
     const Wave throat = sawtooth(1.1f, glide(112, 72, 1.1f)) * wobble(1, 0.5f, 27) + noise(1.1f) * 0.3;
-    return (throat.bandPassed(glide(680, 380, 1), 5) + throat.bandPassed(glide(1150, 800, 1), 7) * 0.6).faded(0.15f, 0.5f);
+    return (throat.bandPassed(glide(680, 380, 1), 5) + throat.bandPassed(glide(1150, 800, 1), 7) * 0.6)
+        .faded(0.15f, 0.5f);
 }
 
 Wave chime(int note, float decay) {
@@ -87,13 +97,14 @@ Wave brass(std::initializer_list<int> notes, float seconds) {
 }
 
 Wave fanfare() {
-    return brass({60, 67}, 0.14f) + brass({64, 72}, 0.14f).delayed(0.15f) + brass({67, 76}, 0.14f).delayed(0.3f) +
-           brass({60, 72, 76, 79}, 0.9f).delayed(0.45f);
+    return brass({60, 67}, 0.14f) + brass({64, 72}, 0.14f).delayed(0.15f) +
+           brass({67, 76}, 0.14f).delayed(0.3f) + brass({60, 72, 76, 79}, 0.9f).delayed(0.45f);
 }
 
 Wave alarmBell() {
     Wave ringing;
-    for (int strike = 0; strike < 18; ++strike) ringing = ringing + metal(1180, 0.14f).delayed(strike * 0.055f);
+    for (int strike = 0; strike < 18; ++strike)
+        ringing = ringing + metal(1180, 0.14f).delayed(strike * 0.055f);
     return ringing;
 }
 
@@ -110,19 +121,23 @@ ADEDA_RECIPE(soundEffects) {
     const std::vector<Effect> effects{
         {Sound::Boost, 0.6f, whoosh(1.5f, 500, 2600) + burner},
         {Sound::BoostMore, 0.65f,
-         whoosh(1.8f, 900, 4200) + burner + sawtooth(1.4f, glide(160, 520, 1)).lowPassed(1500).faded(0.1f, 1) * 0.25},
+         whoosh(1.8f, 900, 4200) + burner +
+             sawtooth(1.4f, glide(160, 520, 1)).lowPassed(1500).faded(0.1f, 1) * 0.25},
         {Sound::GearShift, 0.3f, thud(110, 0.025f) + whoosh(0.22f, 3800, 2200) * 0.5},
         {Sound::Bump, 0.55f, thud(80, 0.05f) + metal(210, 0.04f) * 0.3},
         {Sound::Crash, 0.7f, crash()},
         {Sound::Smash, 0.8f, crash() + blast(1) * 0.7 + glass().delayed(0.04f) * 0.35},
         {Sound::Glass, 0.5f, glass()},
         {Sound::Scrape, 0.4f,
-         (noise(1.2f).bandPassed(wobble(2300, 0.1f, 13), 9) + noise(1.2f, 2).bandPassed(740, 5)).faded(0.02f, 0.05f)},
+         (noise(1.2f).bandPassed(wobble(2300, 0.1f, 13), 9) + noise(1.2f, 2).bandPassed(740, 5))
+             .faded(0.02f, 0.05f)},
 
-        {Sound::Pop, 0.55f, sine(0.2f, glide(260, 900, 0.05f)).decaying(0.04f) + noise(0.03f).decaying(0.005f) * 0.4},
+        {Sound::Pop, 0.55f,
+         sine(0.2f, glide(260, 900, 0.05f)).decaying(0.04f) + noise(0.03f).decaying(0.005f) * 0.4},
         {Sound::Pad, 0.55f, whoosh(0.7f, 700, 3500) + chimes({72, 79, 84}, 0.04f, 0.1f) * 0.5},
         {Sound::Flipper, 0.65f,
-         thud(90, 0.05f) + (sawtooth(0.7f, glide(110, 330, 0.4f)).lowPassed(wobble(900, 0.6f, 19), 4)).decaying(0.2f)},
+         thud(90, 0.05f) +
+             (sawtooth(0.7f, glide(110, 330, 0.4f)).lowPassed(wobble(900, 0.6f, 19), 4)).decaying(0.2f)},
         {Sound::Portal, 0.5f, sine(0.5f, glide(200, 1800, 0.45f)).faded(0.1f, 0.2f).echoed(0.09f, 0.6f, 5)},
         {Sound::WoodCrack, 0.6f, splinters()},
         {Sound::MetalClang, 0.55f, metal(310, 0.22f) + thud(130, 0.02f) * 0.6},

@@ -19,7 +19,9 @@ struct Speaker {
 };
 
 Wave trimmed(Wave wave) {
-    const auto isLoud = [threshold = wave.peak() * 0.02f](float sample) { return std::abs(sample) > threshold; };
+    const auto isLoud = [threshold = wave.peak() * 0.02f](float sample) {
+        return std::abs(sample) > threshold;
+    };
     std::vector<float>& samples = wave.samples;
     samples.erase(std::find_if(samples.rbegin(), samples.rend(), isLoud).base(), samples.end());
     samples.erase(samples.begin(), std::ranges::find_if(samples, isLoud));
@@ -37,7 +39,8 @@ Wave say(const Speaker& speaker, const char* words) {
 
 Wave overTheRadio(const Wave& voice) {
     const Wave squelch = noise(0.09f).bandPassed(2400, 1).faded(0.005f, 0.03f) * 0.5;
-    const Wave speech = (voice + noise(voice.seconds()) * 0.03).bandPassed(1300, 0.9f).driven(4).faded(0.01f, 0.02f);
+    const Wave speech =
+        (voice + noise(voice.seconds()) * 0.03).bandPassed(1300, 0.9f).driven(4).faded(0.01f, 0.02f);
     return squelch + speech.delayed(0.1f) + squelch.delayed(voice.seconds() + 0.12f);
 }
 
@@ -62,7 +65,8 @@ ADEDA_RECIPE(voices) {
     saveTakes(Sound::TooBad, say(woman, "Oh, too bad."), say(man, "Maybe next time."));
     saveTakes(Sound::Woo, say(woman, "Woo hoo!"), say(man, "Oh yeah!"));
     saveTakes(Sound::PoliceDoItNow, radio("Return to base. Do it now."), radio("Break off the chase, now."));
-    saveTakes(Sound::PoliceGarbled, radio("All units, suspects on the move."), radio("Unit nine, stay on them. Over."));
+    saveTakes(Sound::PoliceGarbled, radio("All units, suspects on the move."),
+              radio("Unit nine, stay on them. Over."));
     saveTakes(Sound::PoliceThanks, radio("Suspects in custody. Thank you."), radio("Good work, unit nine."));
 }
 

@@ -12,7 +12,8 @@ float timeOf(std::size_t sample) {
 /// `change(sample, time)` is called for each sample in order.
 template <class Change>
 Wave mapped(Wave wave, Change change) {
-    for (std::size_t i = 0; i < wave.samples.size(); ++i) wave.samples[i] = change(wave.samples[i], timeOf(i));
+    for (std::size_t i = 0; i < wave.samples.size(); ++i)
+        wave.samples[i] = change(wave.samples[i], timeOf(i));
     return wave;
 }
 
@@ -115,7 +116,8 @@ Wave Wave::atSpeed(float speed) const {
         const double place = static_cast<double>(i) * speed;
         const auto before = static_cast<std::size_t>(place);
         if (before + 1 >= samples.size()) break;
-        result.samples[i] = lerp(samples[before], samples[before + 1], static_cast<float>(place - std::floor(place)));
+        result.samples[i] =
+            lerp(samples[before], samples[before + 1], static_cast<float>(place - std::floor(place)));
     }
     return result;
 }
@@ -180,7 +182,8 @@ Wave struck(float hertz, std::initializer_list<float> ratios, float decay) {
     Wave sum;
     for (const float ratio : ratios) {
         if (hertz * ratio > kWaveRate * 0.45f) continue;
-        sum = sum + sine(decay * 5, hertz * ratio).decaying(decay / std::sqrt(ratio)) * (1 / std::sqrt(ratio));
+        sum =
+            sum + sine(decay * 5, hertz * ratio).decaying(decay / std::sqrt(ratio)) * (1 / std::sqrt(ratio));
     }
     return sum.faded(0.001f, decay).withPeak(1);
 }

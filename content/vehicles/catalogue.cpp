@@ -3,8 +3,8 @@
 
 #include "content/recipe.h"
 #include "content/vehicles/rig.h"
-#include "vehicles/bike/bike_control.h"
 #include "engine/carkit/car_controller.h"
+#include "vehicles/bike/bike_control.h"
 #include "vehicles/car_main.h"
 #include "vehicles/motorcycle_controller.h"
 

@@ -26,7 +26,8 @@ LogStorage::Type typeOf(log::Level level) {
 }
 
 bool isInBand(float position, int screenSize) {
-    return position > 0.5f * static_cast<float>(screenSize) && position < 0.75f * static_cast<float>(screenSize);
+    return position > 0.5f * static_cast<float>(screenSize) &&
+           position < 0.75f * static_cast<float>(screenSize);
 }
 
 char zoneOf(Vec2 tap) {
@@ -70,7 +71,8 @@ void DebugLogger::capture(const log::Entry& entry) {
     if (isClampingRepeats()) return;
     targetingMessageID = -1;
     targetingMessage = false;
-    if (!entry.text.starts_with("Editor:")) LogData.push_back({entry.text, typeOf(entry.level), entry.stackTrace});
+    if (!entry.text.starts_with("Editor:"))
+        LogData.push_back({entry.text, typeOf(entry.level), entry.stackTrace});
     if (!LogData.empty() && countOf(LogData) > Settings.MaxLinesVisible) LogData.erase(LogData.begin());
     lastMessage = entry.text;
 }

@@ -45,7 +45,8 @@ float screenWidth() {
 /// Returns whether the text was pressed.
 bool drawText(const Rect& area, std::string_view text, int fontSize, Color color) {
     const bool plainPressed = gui::button(area, text, {fontSize});
-    return gui::button({area.x + 1, area.y + 1, area.width, area.height}, text, {fontSize, color}) || plainPressed;
+    return gui::button({area.x + 1, area.y + 1, area.width, area.height}, text, {fontSize, color}) ||
+           plainPressed;
 }
 
 void drawFullWidth(float y, float height, std::string_view text, int fontSize, Color color) {
@@ -73,7 +74,8 @@ void DebugLogger::onGui() {
 
 float DebugLogger::drawHeader() const {
     const float y = Settings.LabelSpacing + kTop;
-    drawFullWidth(y, kHeaderHeight, "Logger active. Click for detailed information.", Settings.FontSize, kHeaderColor);
+    drawFullWidth(y, kHeaderHeight, "Logger active. Click for detailed information.", Settings.FontSize,
+                  kHeaderColor);
     return y + kHeaderHeight;
 }
 
@@ -100,8 +102,8 @@ void DebugLogger::drawClampNotice(float y) const {
 void DebugLogger::drawButtons() {
     gui::Style style = gui::kButtonStyle;
     style.fontSize = kButtonFontSize;
-    const auto pressed = [&style, shift = static_cast<float>(buttonToggle)](std::string_view text, float fromRight,
-                                                                            float y, float width) {
+    const auto pressed = [&style, shift = static_cast<float>(buttonToggle)](
+                             std::string_view text, float fromRight, float y, float width) {
         return gui::button({screenWidth() - fromRight, shift + y, width, kButtonHeight}, text, style);
     };
     if (pressed("Close", 110, 60, 100)) close();
@@ -111,7 +113,8 @@ void DebugLogger::drawButtons() {
         repeatedMessageCounter = 0;
     }
     if (pressed("Move", 330, 60, 100)) buttonToggle = buttonToggle == kButtonShift ? 0 : kButtonShift;
-    if (pressed(camerasHiden ? "Unhide" : "Hide Cam", 330, 120, 150)) camerasHiden ? showCameras() : hideCameras();
+    if (pressed(camerasHiden ? "Unhide" : "Hide Cam", 330, 120, 150))
+        camerasHiden ? showCameras() : hideCameras();
     if (pressed("Screenie", 160, 120, 150)) startRoutine(doScreenie());
 }
 

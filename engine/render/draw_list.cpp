@@ -42,7 +42,8 @@ void Selection::gather(std::vector<Item>& items) const {
         const float away = distance(eye, glm::clamp(eye, bounds.min, bounds.max));
         const bool isTooFar = renderer->drawDistance > 0 && away >= renderer->drawDistance * detailReach;
         const bool isTooNear = away < renderer->hideWithin * detailReach;
-        const bool isTooSmall = lengthSquared(bounds.max - bounds.min) < square(leastSize + leastSizePerMetre * away);
+        const bool isTooSmall =
+            lengthSquared(bounds.max - bounds.min) < square(leastSize + leastSizePerMetre * away);
         if (!isTooFar && !isTooNear && !isTooSmall) items.push_back({renderer, material, bounds, away});
     }
 }
@@ -85,7 +86,9 @@ int DrawList::batchFor(const Batch& kind) {
 }
 
 void DrawList::fill(Batch& batch, const Selection::Item& item, const View& view) {
-    const auto end = [&] { return static_cast<int>(batch.mesh ? placements_.size() : merged_.indices.size()); };
+    const auto end = [&] {
+        return static_cast<int>(batch.mesh ? placements_.size() : merged_.indices.size());
+    };
     if (batch.count == 0) batch.first = end();
     const Renderer& renderer = *item.renderer;
     if (batch.mesh) {

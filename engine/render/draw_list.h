@@ -34,8 +34,8 @@ struct Selection {
     void gather(std::vector<Item>& items) const;
 };
 
-/// Turns the renderers of one pass into few draw calls, in a good order. Copies of a mesh are drawn as instances;
-/// lone small meshes, and whatever builds its own triangles, are merged by material.
+/// Turns the renderers of one pass into few draw calls, in a good order. Copies of a mesh are drawn as
+/// instances; lone small meshes, and whatever builds its own triangles, are merged by material.
 class DrawList {
 public:
     /// The top three rows of a matrix into the world.

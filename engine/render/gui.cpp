@@ -19,7 +19,8 @@ Rect onScreen(const Rect& area) {
 }
 
 Vec2 cellSize(const Style& style) {
-    return Vec2(font::kCellWidth, font::kCellHeight) * (static_cast<float>(style.fontSize) / font::kCellHeight);
+    return Vec2(font::kCellWidth, font::kCellHeight) *
+           (static_cast<float>(style.fontSize) / font::kCellHeight);
 }
 
 void write(std::string_view text, Vec2 topLeft, Vec2 cell, Color color) {
@@ -29,7 +30,8 @@ void write(std::string_view text, Vec2 topLeft, Vec2 cell, Color color) {
         if (character == '\n') {
             pen = {topLeft.x, pen.y + cell.y};
         } else if (pen.x < static_cast<float>(screen::width())) {
-            quads().addRect(onScreen({pen.x, pen.y, cell.x, cell.y}), color, letters, font::cellOf(character));
+            quads().addRect(onScreen({pen.x, pen.y, cell.x, cell.y}), color, letters,
+                            font::cellOf(character));
             pen.x += cell.x;
         }
     }

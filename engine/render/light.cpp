@@ -10,8 +10,9 @@ std::vector<Atmosphere*> runningAtmospheres;
 
 template <class T>
 T* latestOn(LayerMask layers, const std::vector<T*>& running) {
-    const auto found = std::find_if(running.rbegin(), running.rend(),
-                                    [layers](const T* each) { return layers & maskOf(each->object().layer()); });
+    const auto found = std::find_if(running.rbegin(), running.rend(), [layers](const T* each) {
+        return layers & maskOf(each->object().layer());
+    });
     return found == running.rend() ? nullptr : *found;
 }
 

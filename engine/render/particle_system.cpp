@@ -75,7 +75,8 @@ void ParticleSystem::advance(float seconds) {
 
     bounds_ = {};
     for (const Particle& particle : particles_) {
-        const float reach = particle.size * scale() * std::max(growth, 1.0f) + length(particle.velocity) * stretch;
+        const float reach =
+            particle.size * scale() * std::max(growth, 1.0f) + length(particle.velocity) * stretch;
         bounds_.add(Bounds::around(particle.position, Vec3(reach)));
     }
 }
@@ -101,10 +102,12 @@ void ParticleSystem::spawn(Vec3 position, Vec3 objectVelocity, float age) {
 void ParticleSystem::buildGeometry(const render::View& view, render::Geometry& geometry) const {
     for (const Particle& particle : particles_) {
         const float life = particle.age / particle.lifetime;
-        const float half = particle.size * scale() / 2 * lerp(1, growth, life) * lerp(0.4f, 1, life / kBirthShare);
+        const float half =
+            particle.size * scale() / 2 * lerp(1, growth, life) * lerp(0.4f, 1, life / kBirthShare);
         Vec2 heading{std::cos(particle.turn), std::sin(particle.turn)};
         float halfLength = half;
-        const Vec2 streak = Vec2{dot(particle.velocity, view.right), dot(particle.velocity, view.up)} * stretch;
+        const Vec2 streak =
+            Vec2{dot(particle.velocity, view.right), dot(particle.velocity, view.up)} * stretch;
         if (length(streak) > half) {
             heading = normalized(streak);
             halfLength = length(streak);

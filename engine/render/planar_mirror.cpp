@@ -17,7 +17,8 @@ const std::vector<PlanarMirror*>& PlanarMirror::running() {
 
 Ref<Texture> PlanarMirror::picture() {
     // Screens are about twice as wide as they are high.
-    if (!picture_ || picture_->width() != textureSize) picture_ = Texture::renderTarget(textureSize, textureSize / 2);
+    if (!picture_ || picture_->width() != textureSize)
+        picture_ = Texture::renderTarget(textureSize, textureSize / 2);
     return picture_;
 }
 

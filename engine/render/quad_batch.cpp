@@ -45,7 +45,8 @@ QuadBatch::Run& QuadBatch::runFor(const QuadStyle& style, const Rect& area) {
     Run* earliest = nullptr;
     for (std::size_t i = runCount_; i-- > 0;) {
         if (runs_[i].style == style) earliest = &runs_[i];
-        if (std::ranges::any_of(runs_[i].areas, [&area](const Rect& other) { return overlap(area, other); })) break;
+        if (std::ranges::any_of(runs_[i].areas, [&area](const Rect& other) { return overlap(area, other); }))
+            break;
     }
     if (earliest) return *earliest;
 

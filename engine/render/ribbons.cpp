@@ -94,7 +94,8 @@ void TrailRenderer::advance(float seconds) {
     }
     // The tail slides along its last piece, so that the length does not flicker.
     if (const std::size_t last = points_.size() - 1; last > 0 && ages_[last] > time) {
-        points_[last] = lerp(points_[last - 1], points_[last], inverseLerp(ages_[last - 1], ages_[last], time));
+        points_[last] =
+            lerp(points_[last - 1], points_[last], inverseLerp(ages_[last - 1], ages_[last], time));
         ages_[last] = time;
     }
 }

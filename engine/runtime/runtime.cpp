@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/animation/animated.h"
 #include "engine/adkit/ads.h"
+#include "engine/animation/animated.h"
 #include "engine/audio/audio.h"
 #include "engine/base/files.h"
 #include "engine/base/random.h"

@@ -43,7 +43,8 @@ TEST_F(DebugConsole, OpensOnTheLastSixteenTaps) {
     application::settings().debugConsoleCode = "1234123412341232";
     console->IsVisible = false;
     const Vec2 zones[] = {{700, 600}, {100, 600}, {700, 300}, {100, 300}};
-    for (const char digit : std::string_view("4123412341234123")) tap(zones[digit - '1'].x, zones[digit - '1'].y);
+    for (const char digit : std::string_view("4123412341234123"))
+        tap(zones[digit - '1'].x, zones[digit - '1'].y);
     EXPECT_FALSE(console->IsVisible);
     tap(640, 600);  // the band's edge is outside it
     EXPECT_TRUE(console->IsVisible);

@@ -32,7 +32,8 @@ protected:
 
     static Ref<Material> flat(Color color) { return Material::make("Unlit", color); }
 
-    static Handle<MeshRenderer> place(Ref<Mesh> mesh, Ref<Material> material, Vec3 position, Vec3 scale = kOne) {
+    static Handle<MeshRenderer> place(Ref<Mesh> mesh, Ref<Material> material, Vec3 position,
+                                      Vec3 scale = kOne) {
         const Handle<MeshRenderer> renderer = scene::create("shape", position)->add<MeshRenderer>();
         renderer->object().setLocalScale(scale);
         renderer->sharedMesh = std::move(mesh);

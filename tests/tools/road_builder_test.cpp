@@ -200,7 +200,8 @@ TEST_F(RoadBuilder, NeighboursFollowAnEditedSection) {
     chain[0]->segmentWidthEnd = 4;
     chain[0]->updateAll(true);
     for (size_t i = 0; i < 13; ++i)
-        EXPECT_THAT(chain[1]->object().pointToWorld(chain[1]->strips.front()[i]), IsAt(chain[0]->strips.back()[i]));
+        EXPECT_THAT(chain[1]->object().pointToWorld(chain[1]->strips.front()[i]),
+                    IsAt(chain[0]->strips.back()[i]));
 
     chain[1]->setWorldStartPos({0, 0, 50});
     chain[1]->borderHeightStart = 1;
@@ -241,7 +242,8 @@ TEST(Atlases, WriteQuadsOnlyWhereTheyFit) {
 
     EXPECT_EQ(HouseUVs::setUV(0, uvs, 9, HouseUVs::type::window, 0.01f, -0.01f, 0, 0), 4);
     EXPECT_EQ(HouseUVs::setUV(1, uvs, 0, HouseUVs::type::side, 0, 0, 0, 0), 1);
-    EXPECT_THAT(uvs, ElementsAre(IsAt(Vec2(1.25f, 0.76f)), IsAt(Vec2(1.25f, 0.865f)), IsAt(Vec2(1.125f, 0.865f)), IsAt(Vec2(1.125f, 0.76f))));
+    EXPECT_THAT(uvs, ElementsAre(IsAt(Vec2(1.25f, 0.76f)), IsAt(Vec2(1.25f, 0.865f)),
+                                 IsAt(Vec2(1.125f, 0.865f)), IsAt(Vec2(1.125f, 0.76f))));
     HouseUVs::setUV(0, uvs, 3, HouseUVs::type::roof, 0, 0, 0, 0);
     EXPECT_THAT(uvs[3], IsAt(Vec2(0.375f, 0.4375f)));
 }

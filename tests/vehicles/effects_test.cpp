@@ -13,7 +13,8 @@ class SkidMarks : public EngineTest {
 protected:
     /// One strip along +Z, a section to the metre.
     const Mesh& lay(int sections) {
-        for (int i = 0; i < sections; ++i, ++laid) last = marks->AddSkidMark({0, 0, laid}, kUp, 3, 0.4f, last);
+        for (int i = 0; i < sections; ++i, ++laid)
+            last = marks->AddSkidMark({0, 0, laid}, kUp, 3, 0.4f, last);
         runFrames(1);
         return *renderer->sharedMesh;
     }
@@ -37,7 +38,8 @@ TEST_F(SkidMarks, AStripShowsFromItsSecondSectionFacingUp) {
 TEST_F(SkidMarks, TheOlderHalfOfTheRingFadesOut) {
     const Mesh& mesh = lay(300);
     std::map<int, int> alphaFrom;
-    for (int i = 0; i < mesh.vertexCount(); i += 4) alphaFrom[roundToInt(mesh.vertices()[i].z)] = mesh.colors()[i].a;
+    for (int i = 0; i < mesh.vertexCount(); i += 4)
+        alphaFrom[roundToInt(mesh.vertices()[i].z)] = mesh.colors()[i].a;
     EXPECT_EQ(alphaFrom.begin()->first, 45);
     EXPECT_EQ(alphaFrom[108], 128);
     EXPECT_EQ(alphaFrom[172], 255);

@@ -15,7 +15,8 @@ constexpr float kRowEdges[] = {0, 0.125f, 0.25f, 0.375f, 0.4375f, 0.5f};
 
 ADEDA_COMPONENT(HouseUVs);
 
-int HouseUVs::setUV(int UVIndex, std::span<Vec2> UVs, int inSkin, type inType, float bottomOffset, float topOffset, float leftOffset, float rightOffset) {
+int HouseUVs::setUV(int UVIndex, std::span<Vec2> UVs, int inSkin, type inType, float bottomOffset,
+                    float topOffset, float leftOffset, float rightOffset) {
     if (!fitsIn(UVs.size(), UVIndex, 4)) {
         log::error("HouseUVs: no room for texture coordinates at {}", UVIndex);
         return UVIndex;
@@ -25,7 +26,8 @@ int HouseUVs::setUV(int UVIndex, std::span<Vec2> UVs, int inSkin, type inType, f
     const float top = kRowEdges[int(inType) + 1] + half + topOffset;
     const float left = inSkin * kCell + leftOffset;
     const float right = inSkin * kCell + kCell + rightOffset;
-    for (const Vec2& corner : {Vec2{right, bottom}, Vec2{right, top}, Vec2{left, top}, Vec2{left, bottom}}) UVs[UVIndex++] = corner;
+    for (const Vec2& corner : {Vec2{right, bottom}, Vec2{right, top}, Vec2{left, top}, Vec2{left, bottom}})
+        UVs[UVIndex++] = corner;
     return UVIndex;
 }
 

@@ -9,7 +9,8 @@ ADEDA_COMPONENT(MCRoad);
 
 void MCRoad::setStartPos(Vec3 position) {
     _startPos = standalone_mode ? kZero : position;
-    if (standalone_mode) return log::info("Setting startPos has no effect in standalone mode. Please use worldStartPos");
+    if (standalone_mode)
+        return log::info("Setting startPos has no effect in standalone mode. Please use worldStartPos");
     if (std::abs(length(object().worldScale()) - length(kOne)) > 1e-5f)
         log::error("MCRoad: Don't scale me! Please ensure all parents are 1,1,1");
     object().setPose(kZero, kNoRotation);

@@ -11,8 +11,9 @@ class Mesh;
 
 namespace adeda::MeshCore {
 
-/// One section of road in a scene that is being authored. Set its fields, then call updateAll: it gives its object
-/// a mesh, a collider, lights and side walls. The game does not link this class, so remove it before saving.
+/// One section of road in a scene that is being authored. Set its fields, then call updateAll: it gives its
+/// object a mesh, a collider, lights and side walls. The game does not link this class, so remove it before
+/// saving.
 class MCRoad : public Component, public RoadGeometry {
 public:
     bool DISABLE_UPDATES = false;  ///< freezes the section
@@ -46,7 +47,10 @@ public:
     bool awaitingLightmap = false;
 
     void storedFields(Fields& f) override {
-        f(static_cast<RoadSettings&>(*this), DISABLE_UPDATES, force_end_angle, doLightmap, showWireframe, testHandle, prefix, myID, nextRoad, lastRoad, sideColliederTrigger, sideColliderScale, sideColliderLayer, sideColliderTag, renderSideCollider, triggerObject, prototypeLight, myLights, lastMesh, awaitingLightmap, initialSet);
+        f(static_cast<RoadSettings&>(*this), DISABLE_UPDATES, force_end_angle, doLightmap, showWireframe,
+          testHandle, prefix, myID, nextRoad, lastRoad, sideColliederTrigger, sideColliderScale,
+          sideColliderLayer, sideColliderTag, renderSideCollider, triggerObject, prototypeLight, myLights,
+          lastMesh, awaitingLightmap, initialSet);
     }
 
     // Placing.
@@ -83,7 +87,8 @@ public:
     void generateStrips();
     void updateMesh(bool doUVs);
     /// Appends a band's point or a box's corners to the list, or places the current light.
-    void doSideStrip(int line, int i, bool left, Line& whichList, float inTYPE, bool isCarriage = false, bool isNormal = false, bool isBorder = false, bool isGround = false);
+    void doSideStrip(int line, int i, bool left, Line& whichList, float inTYPE, bool isCarriage = false,
+                     bool isNormal = false, bool isBorder = false, bool isGround = false);
     void updateLightmap();
     /// A scratch object, which the next updateAll removes.
     SceneObject& tempTransform();

@@ -45,7 +45,8 @@ void MCRoad::updateStart() {
     repositionEndPosition = endPos;
     repositionEnd = true;
     setWorldStartPos(before.worldEndPos());
-    setStartRotation(before.endRotation() * inverted(inverted(before.object().rotation()) * object().rotation()));
+    setStartRotation(before.endRotation() *
+                     inverted(inverted(before.object().rotation()) * object().rotation()));
     for (const Dimension& dimension : kSharedDimensions) this->*dimension.start = before.*dimension.end;
     renderSideCollider = before.renderSideCollider;
     updateAll(false);

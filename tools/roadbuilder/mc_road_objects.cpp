@@ -101,11 +101,13 @@ void MCRoad::remakeLights(int count) {
 }
 
 void MCRoad::placeLight(int sample, bool left) {
-    if (currentLight >= myLights.size() || !myLights[currentLight]) return log::error("MCRoad: {} has no light to place", name());
+    if (currentLight >= myLights.size() || !myLights[currentLight])
+        return log::error("MCRoad: {} has no light to place", name());
     SceneObject& light = *myLights[currentLight];
     const Vec3 point = bandPoint(kLight, 0, sample, left);
     light.setLocalPosition(point);
-    light.setRotation(lookRotation(lightsVertical ? (left ? kRight : -kRight) : frameAt(sample).base - point));
+    light.setRotation(
+        lookRotation(lightsVertical ? (left ? kRight : -kRight) : frameAt(sample).base - point));
     if (lightsVertical) light.setLocalEulerAngles(light.localEulerAngles() * Vec3{0, 1, 1});
 }
 

@@ -13,7 +13,8 @@ struct KeyHash {
     size_t operator()(const NormalSolver::VertexKey& key) const { return key.hash(); }
 };
 
-Vec3 normalAt(const NormalSolver::VertexEntry& entry, int slot, const std::vector<Vec3>& faceNormals, float limit) {
+Vec3 normalAt(const NormalSolver::VertexEntry& entry, int slot, const std::vector<Vec3>& faceNormals,
+              float limit) {
     const Vec3 own = faceNormals[entry.TriangleIndex[slot]];
     Vec3 sum;
     for (int other = 0; other < entry.Count(); ++other) {
@@ -27,7 +28,9 @@ Vec3 normalAt(const NormalSolver::VertexEntry& entry, int slot, const std::vecto
 }  // namespace
 
 NormalSolver::VertexKey::VertexKey(Vec3 position)
-    : _x(std::llrint(position.x * Tolerance)), _y(std::llrint(position.y * Tolerance)), _z(std::llrint(position.z * Tolerance)) {}
+    : _x(std::llrint(position.x * Tolerance)),
+      _y(std::llrint(position.y * Tolerance)),
+      _z(std::llrint(position.z * Tolerance)) {}
 
 std::uint32_t NormalSolver::VertexKey::hash() const {
     const std::uint64_t mixed = (std::uint64_t(_x) * 7) ^ (std::uint64_t(_y) * 13) ^ (std::uint64_t(_z) * 27);
@@ -46,7 +49,8 @@ void NormalSolver::RecalculateNormals(Mesh& mesh, float angle) {
     std::unordered_map<VertexKey, VertexEntry, KeyHash> entries(vertices.size());
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const Vec3 first = vertices[indices[i]];
-        faceNormals.push_back(normalized(cross(vertices[indices[i + 1]] - first, vertices[indices[i + 2]] - first)));
+        faceNormals.push_back(
+            normalized(cross(vertices[indices[i + 1]] - first, vertices[indices[i + 2]] - first)));
         for (size_t corner = i; corner < i + 3; ++corner)
             entries[VertexKey(vertices[indices[corner]])].Add(int(indices[corner]), int(i / 3));
     }

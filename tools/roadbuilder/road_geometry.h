@@ -84,9 +84,10 @@ public:
     Lines leftBarrierBottoms, leftBarrierTops, rightBarrierBottoms, rightBarrierTops;
     Lines leftTriggerBottoms, leftTriggerTops, rightTriggerBottoms, rightTriggerTops;
     Lines tunnelStrips, tunnelStripsOuter;
-    std::vector<Vec3> leftPostBottoms;  ///< the posts and supports of both sides: four corners below, four above
-    Lines strips;                       ///< a cross-section for each sample, from left to right
-    Lines trigStrips;                   ///< always empty
+    std::vector<Vec3>
+        leftPostBottoms;  ///< the posts and supports of both sides: four corners below, four above
+    Lines strips;         ///< a cross-section for each sample, from left to right
+    Lines trigStrips;     ///< always empty
 
 protected:
     /// Whether a sample carries a support or light. Brings the spacing and offset into range first.

@@ -39,19 +39,24 @@ Paint paintOfColumn(const RoadSettings& road, int column) {
 
     if (column < road.numSegs_GroundLeft || column >= rightKerb + road.numSegs_SidewalkRight)
         return {road.skin_Ground, road.skinRotate_Ground, road.skinWidth_Ground};
-    if ((column + 1 == leftKerb && road.leftSidewalkRaised) || (column == rightKerb && road.rightSidewalkRaised))
+    if ((column + 1 == leftKerb && road.leftSidewalkRaised) ||
+        (column == rightKerb && road.rightSidewalkRaised))
         return {road.skin_Step, road.skinRotate_Step, road.skinWidth_Step};
-    if (column < leftKerb || column >= rightKerb) return {road.skin_Sidewalk, road.skinRotate_Sidewalk, road.skinWidth_Sidewalk};
-    if (column >= leftCarriage && column < rightLanes) return {road.skin_Center, road.skinRotate_Center, road.skinWidth_Center, 0, column >= spine};
+    if (column < leftKerb || column >= rightKerb)
+        return {road.skin_Sidewalk, road.skinRotate_Sidewalk, road.skinWidth_Sidewalk};
+    if (column >= leftCarriage && column < rightLanes)
+        return {road.skin_Center, road.skinRotate_Center, road.skinWidth_Center, 0, column >= spine};
     const int side = column < spine ? -1 : 1;
-    return {road.skin_Lane, road.skinRotate_Lane, side * road.skinWidth_Lane, road.skinDouble_Lane ? 0 : side};
+    return {road.skin_Lane, road.skinRotate_Lane, side * road.skinWidth_Lane,
+            road.skinDouble_Lane ? 0 : side};
 }
 
 void addBands(QuadBuffers& out, const RoadGeometry& road) {
     for (size_t k = 0; k + 1 < road.strips.size(); ++k) {
         const Line& near = road.strips[k];
         const Line& far = road.strips[k + 1];
-        for (size_t c = 0; c + 1 < near.size(); ++c) addQuad(out, {near[c], far[c], far[c + 1], near[c + 1]}, true, paintOfColumn(road, int(c)));
+        for (size_t c = 0; c + 1 < near.size(); ++c)
+            addQuad(out, {near[c], far[c], far[c + 1], near[c + 1]}, true, paintOfColumn(road, int(c)));
     }
 }
 
@@ -76,7 +81,8 @@ void addBottomAndCaps(QuadBuffers& out, const RoadGeometry& road) {
     const Paint paint{road.skin_bottomCaps, road.rotateCapsSkin};
     const Lines& strips = road.strips;
     for (size_t k = 0; road.addBottom && k + 1 < strips.size(); ++k)
-        addQuad(out, {strips[k].front(), strips[k + 1].front(), strips[k + 1].back(), strips[k].back()}, false, paint);
+        addQuad(out, {strips[k].front(), strips[k + 1].front(), strips[k + 1].back(), strips[k].back()},
+                false, paint);
 
     // A road without bands is a bare spine, with no end to close.
     if (strips.empty() || strips.front().size() < 2) return;
@@ -88,12 +94,14 @@ void addBottomAndCaps(QuadBuffers& out, const RoadGeometry& road) {
 }
 
 void addBoxes(QuadBuffers& out, const RoadGeometry& road) {
-    constexpr int kFaces[][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 4, 7, 3}, {2, 6, 5, 1}, {1, 5, 4, 0}, {3, 7, 6, 2}};
+    constexpr int kFaces[][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 4, 7, 3},
+                                 {2, 6, 5, 1}, {1, 5, 4, 0}, {3, 7, 6, 2}};
     for (size_t first = 0; first + 8 <= road.leftPostBottoms.size(); first += 8) {
         const Vec3* box = &road.leftPostBottoms[first];
         for (const auto& face : kFaces) {
             const bool isUnderside = &face == &kFaces[0];
-            addQuad(out, {box[face[0]], box[face[1]], box[face[2]], box[face[3]]}, !isUnderside, {road.skin_cubes, road.rotateCubesSkin});
+            addQuad(out, {box[face[0]], box[face[1]], box[face[2]], box[face[3]]}, !isUnderside,
+                    {road.skin_cubes, road.rotateCubesSkin});
         }
     }
 }
@@ -101,12 +109,14 @@ void addBoxes(QuadBuffers& out, const RoadGeometry& road) {
 void addTubes(QuadBuffers& out, const Tube& left, const Tube& right, const Paint& paint) {
     if (left.tops.empty() || left.tops[0].empty()) return;
     const auto addFace = [&](const Line& a, const Line& b, bool invertOrder) {
-        for (size_t k = 0; k + 1 < a.size(); ++k) addQuad(out, {a[k], b[k], b[k + 1], a[k + 1]}, invertOrder, paint);
+        for (size_t k = 0; k + 1 < a.size(); ++k)
+            addQuad(out, {a[k], b[k], b[k + 1], a[k + 1]}, invertOrder, paint);
     };
     const auto addEnd = [&](const Tube& tube, bool isStart, bool invertOrder) {
         if (!tube.isWanted) return;
         const size_t k = isStart ? 0 : tube.tops[0].size() - 1;
-        addQuad(out, {tube.bottoms[0][k], tube.tops[0][k], tube.tops[1][k], tube.bottoms[1][k]}, invertOrder, paint);
+        addQuad(out, {tube.bottoms[0][k], tube.tops[0][k], tube.tops[1][k], tube.bottoms[1][k]}, invertOrder,
+                paint);
     };
     if (left.isWanted) {
         addFace(left.bottoms[0], left.bottoms[1], false);
@@ -134,13 +144,16 @@ QuadBuffers RoadGeometry::roadQuads() const {
     addTunnel(out, *this);
     addBottomAndCaps(out, *this);
     addBoxes(out, *this);
-    addTubes(out, {barrierLeft, leftBarrierBottoms, leftBarrierTops}, {barrierRight, rightBarrierBottoms, rightBarrierTops}, {skin_barrier, rotateBarrierSkin});
+    addTubes(out, {barrierLeft, leftBarrierBottoms, leftBarrierTops},
+             {barrierRight, rightBarrierBottoms, rightBarrierTops}, {skin_barrier, rotateBarrierSkin});
     return out;
 }
 
 QuadBuffers RoadGeometry::sideWallQuads() const {
     QuadBuffers out;
-    addTubes(out, {useSideColliderLeft, leftTriggerBottoms, leftTriggerTops}, {useSideColliderRight, rightTriggerBottoms, rightTriggerTops}, {skin_trigger, rotateTriggerSkin});
+    addTubes(out, {useSideColliderLeft, leftTriggerBottoms, leftTriggerTops},
+             {useSideColliderRight, rightTriggerBottoms, rightTriggerTops},
+             {skin_trigger, rotateTriggerSkin});
     return out;
 }
 

@@ -4,22 +4,24 @@
 
 namespace adeda::MeshCore {
 
-/// What an author sets to shape a road section. A Start and End pair blends along its length. Metres and degrees.
+/// What an author sets to shape a road section. A Start and End pair blends along its length. Metres and
+/// degrees.
 struct RoadSettings {
     static constexpr bool kPlainData = true;  // only ever copied: it is in no baked file
     using Skin = RoadUVs::roadTypes;
 
     // The spine, in the road object's own space.
-    bool standalone_mode = true;  ///< starts at its object; otherwise the object stays at the origin and it starts at _startPos
+    bool standalone_mode =
+        true;  ///< starts at its object; otherwise the object stays at the origin and it starts at _startPos
     bool loop_smoothing = true;  ///< inner frames blend the end rotations; otherwise they follow the spine
     Vec3 _startPos;
     Vec3 endPos{0, 0, 20};
     Vec3 handle1Pos{0, 0, 6};  ///< a point, not an offset
     Vec3 handle2Pos{0, 0, 14};
-    int lengthSegs = 8;  ///< at least 1
+    int lengthSegs = 8;                  ///< at least 1
     float slopeStart = 0, slopeEnd = 0;  ///< degrees about X
-    float turnStart = 0, turnEnd = 0;  ///< about Y
-    float bankStart = 0, _bankEnd = 0;  ///< about Z
+    float turnStart = 0, turnEnd = 0;    ///< about Y
+    float bankStart = 0, _bankEnd = 0;   ///< about Z
 
     // The bands, outwards from the spine. Counts are lines on that side; widths are those of one step.
     int numSegs_CenterLeft = 1, numSegs_CenterRight = 1;
@@ -27,14 +29,14 @@ struct RoadSettings {
     int numSegs_SidewalkLeft = 3, numSegs_SidewalkRight = 3;
     int numSegs_GroundLeft = 1, numSegs_GroundRight = 1;
     float carriageWidthStart = 0.2f, carriageWidthEnd = 0.2f;
-    float segmentWidthStart = 1.4f, segmentWidthEnd = 1.4f;  ///< of a lane
+    float segmentWidthStart = 1.4f, segmentWidthEnd = 1.4f;      ///< of a lane
     bool leftSidewalkRaised = true, rightSidewalkRaised = true;  ///< a kerb block, not a ramp
-    float borderWidthStart = 0.4f, borderWidthEnd = 0.4f;  ///< of the sidewalk
+    float borderWidthStart = 0.4f, borderWidthEnd = 0.4f;        ///< of the sidewalk
     float borderHeightStart = 0.2f, borderHeightEnd = 0.2f;
     float sidewalkOffsetStart = 0, sidewalkOffsetEnd = 0;
     float groundWidthStart = 0.2f, groundWidthEnd = 0.2f;
     float groundOffsetStart = 0, groundOffsetEnd = 0;
-    float groundHeightStart = 0, groundHeightEnd = 0;  ///< also the top of the supports
+    float groundHeightStart = 0, groundHeightEnd = 0;           ///< also the top of the supports
     bool groundRelativeStart = true, groundRelativeEnd = true;  ///< along the frame's up axis, not +Y
 
     // Barriers and their posts.

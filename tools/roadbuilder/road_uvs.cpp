@@ -13,7 +13,8 @@ int RoadUVs::setTri(int inVert, int inTri, std::span<int> triPoints, bool invert
     return inTri;
 }
 
-int RoadUVs::setUV(int UVIndex, std::span<Vec2> UVs, roadTypes inType, bool reverse, bool rotate90, int splitRoad, float inWidth) {
+int RoadUVs::setUV(int UVIndex, std::span<Vec2> UVs, roadTypes inType, bool reverse, bool rotate90,
+                   int splitRoad, float inWidth) {
     if (!fitsIn(UVs.size(), UVIndex, 4)) return UVIndex;
     Vec2 low = Vec2(int(inType) % 3, int(inType) / 3) * kCellSize;
     Vec2 high = low + kCellSize;

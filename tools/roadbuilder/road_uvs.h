@@ -10,7 +10,17 @@ namespace adeda {
 class RoadUVs {
 public:
     /// Row by row from (0, 0).
-    enum class roadTypes { LANE_LINED, LANE_NOLINES, CENTER, PLAIN, JUNCTION, unknown, GROUND, WOOD, WARNING };
+    enum class roadTypes {
+        LANE_LINED,
+        LANE_NOLINES,
+        CENTER,
+        PLAIN,
+        JUNCTION,
+        unknown,
+        GROUND,
+        WOOD,
+        WARNING
+    };
 
     static constexpr float kCellSize = 0.3332f;
 
@@ -19,7 +29,8 @@ public:
     static int setTri(int inVert, int inTri, std::span<int> triPoints, bool invertOrder);
     /// `splitRoad` 1 keeps the cell's upper half and -1 its lower. A width under 1 narrows it, a negative one
     /// mirrors it. Unless `rotate90`, u runs from the quad's first vertex to its second.
-    static int setUV(int UVIndex, std::span<Vec2> UVs, roadTypes inType, bool reverse, bool rotate90, int splitRoad, float inWidth);
+    static int setUV(int UVIndex, std::span<Vec2> UVs, roadTypes inType, bool reverse, bool rotate90,
+                     int splitRoad, float inWidth);
 
     void warnNotAComponent() const;
 };

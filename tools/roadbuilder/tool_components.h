@@ -59,7 +59,9 @@ public:
     void updateSubMeshes() {}
 
     void storedFields(Fields& f) override {
-        f(showInternalValues, addedProperly, parentGroup, originalLayer, originalName, originalTag, originalParent, isProcessed, wasGenerated, generatedSource, useSourceDimensions, sourceDimension, useSourceOffset, sourceOffset, isSubPart, subParts, subMeshes, originalPosition);
+        f(showInternalValues, addedProperly, parentGroup, originalLayer, originalName, originalTag,
+          originalParent, isProcessed, wasGenerated, generatedSource, useSourceDimensions, sourceDimension,
+          useSourceOffset, sourceOffset, isSubPart, subParts, subMeshes, originalPosition);
     }
 };
 

@@ -46,7 +46,8 @@ float burnedOn(float timer, bool wasBurning) {
 
 ADEDA_COMPONENT(BoostTrail);
 
-Handle<BoostTrail> BoostTrail::addTo(Handle<Motorcycle_Controller> inController, Handle<SceneObject> inTransform) {
+Handle<BoostTrail> BoostTrail::addTo(Handle<Motorcycle_Controller> inController,
+                                     Handle<SceneObject> inTransform) {
     if (!VehicleManager::self || !inTransform) return {};
     const Handle<BoostTrail> trail = copyOf<BoostTrail>(VehicleManager::self->BoostTrailPrefab);
     if (trail) trail->init(inController, inTransform);

@@ -14,7 +14,7 @@ constexpr float kScatter = 1.24f;  // m from side to side
 constexpr int kManyPuffs = 4;
 constexpr int kBusPuffs = 8;
 
-constexpr float kRiseEnd = 90;   // degrees of phase
+constexpr float kRiseEnd = 90;  // degrees of phase
 constexpr float kRingEnd = 450;
 constexpr float kSwingPerSpeed = 10;
 constexpr float kSwingKept = 0.94f;  // each frame
@@ -68,15 +68,18 @@ void Puff::makePuffWide(Vec3 inPos, Vec3 inForwardVector) {
 }
 
 void Puff::makeCone(Vec3 inPos, Vec3 inDirection, Vec3 inRotation) {
-    if (const Handle<FlyingCone> cone = take<FlyingCone>("cone_source")) cone->doBlip(inPos, inDirection, inRotation);
+    if (const Handle<FlyingCone> cone = take<FlyingCone>("cone_source"))
+        cone->doBlip(inPos, inDirection, inRotation);
 }
 
-void Puff::makeCar(Vec3 inPos, Vec3 inDirection, Vec3 inRotation, const std::vector<Ref<Material>>& inMaterials) {
+void Puff::makeCar(Vec3 inPos, Vec3 inDirection, Vec3 inRotation,
+                   const std::vector<Ref<Material>>& inMaterials) {
     const Handle<Puff> wreck = take<Puff>("car_source");
     if (!wreck) return;
     wreck->resetPoolable();
     // A renderer wears one material.
-    if (wreck->subObjectRenderer && !inMaterials.empty()) wreck->subObjectRenderer->sharedMaterial = inMaterials.front();
+    if (wreck->subObjectRenderer && !inMaterials.empty())
+        wreck->subObjectRenderer->sharedMaterial = inMaterials.front();
     wreck->object().setPosition(inPos);
     if (const Handle<Rigidbody> body = wreck->get<Rigidbody>()) {
         body->setVelocity(inDirection);

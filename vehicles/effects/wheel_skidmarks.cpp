@@ -35,8 +35,8 @@ void WheelSkidmarks::onPhysicsStep() {
     }
     const Handle<Rigidbody> body = skidCaller ? skidCaller->get<Rigidbody>() : nullptr;
     const Vec3 lead = body ? body->velocity() * (kStepsAhead * time::delta()) : kZero;
-    lastSkidmark =
-        skidmarks->AddSkidMark(hit->point + lead, hit->normal, slip * kIntensityPerSlip, kMarkWidth, lastSkidmark);
+    lastSkidmark = skidmarks->AddSkidMark(hit->point + lead, hit->normal, slip * kIntensityPerSlip,
+                                          kMarkWidth, lastSkidmark);
 }
 
 }  // namespace adeda

@@ -15,7 +15,8 @@ constexpr int kDoubleBoost = 3;
 
 ADEDA_COMPONENT(WheelTrail);
 
-Handle<WheelTrail> WheelTrail::addTo(Handle<Motorcycle_Controller> inController, Handle<SceneObject> inTransform) {
+Handle<WheelTrail> WheelTrail::addTo(Handle<Motorcycle_Controller> inController,
+                                     Handle<SceneObject> inTransform) {
     if (!VehicleManager::self || !inTransform) return {};
     const Handle<WheelTrail> trail = copyOf<WheelTrail>(VehicleManager::self->WheelTrailPrefab);
     if (trail) trail->init(inController, inTransform);

@@ -8,15 +8,16 @@ namespace adeda {
 
 ADEDA_COMPONENT(WindTrail);
 
-Handle<WindTrail> WindTrail::addTo(Handle<Motorcycle_Controller> inController, Handle<SceneObject> inTransform,
-                                   Vec3 inVector) {
+Handle<WindTrail> WindTrail::addTo(Handle<Motorcycle_Controller> inController,
+                                   Handle<SceneObject> inTransform, Vec3 inVector) {
     if (!VehicleManager::self || !inTransform) return {};
     const Handle<WindTrail> trail = copyOf<WindTrail>(VehicleManager::self->WindTrailPrefab);
     if (trail) trail->init(inController, inTransform, inVector);
     return trail;
 }
 
-void WindTrail::init(Handle<Motorcycle_Controller> inController, Handle<SceneObject> inTransform, Vec3 inVector) {
+void WindTrail::init(Handle<Motorcycle_Controller> inController, Handle<SceneObject> inTransform,
+                     Vec3 inVector) {
     watch(inController, inTransform);
     offsetVector = inVector;
     hangFrom(inTransform, inVector);

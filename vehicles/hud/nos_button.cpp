@@ -16,7 +16,8 @@ constexpr float kReadyAlpha = 0.75f;
 constexpr float kDimAlpha = 0.25f;
 
 void showStep(Handle<SpriteWidget> sprite, const std::vector<std::string>& names, int step) {
-    if (sprite && isIndexOf(step, names) && sprite->spriteName() != names[step]) sprite->setSpriteName(names[step]);
+    if (sprite && isIndexOf(step, names) && sprite->spriteName() != names[step])
+        sprite->setSpriteName(names[step]);
 }
 
 }  // namespace

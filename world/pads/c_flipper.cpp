@@ -12,7 +12,7 @@ ADEDA_COMPONENT(CFlipper);
 
 namespace {
 
-constexpr float kRest = 1;                // s
+constexpr float kRest = 1;                  // s
 constexpr float kExtensionPerStep = 0.25f;  // of the travel that is left
 
 }  // namespace
@@ -26,8 +26,10 @@ void CFlipper::onTriggerEnter(Collider& other) {
 
     SceneObject& vehicle = player->object();
     const Vec3 plate = object().position();
-    if (fixVehiclePosition) vehicle.setPosition(plate + object().forward() * distance(plate, vehicle.position()));
-    vector_from_angle = targetObject ? normalized(targetObject->position() - vehicle.position()) : object().forward();
+    if (fixVehiclePosition)
+        vehicle.setPosition(plate + object().forward() * distance(plate, vehicle.position()));
+    vector_from_angle =
+        targetObject ? normalized(targetObject->position() - vehicle.position()) : object().forward();
     player->body->setVelocity(vector_from_angle * forcedExitSpeed);
     player->body->setAngularVelocity(kZero);
     if (myClip) myClip->play();

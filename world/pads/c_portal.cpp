@@ -10,7 +10,7 @@ ADEDA_COMPONENT(CPortal);
 
 namespace {
 
-constexpr float kRest = 1;                 // s
+constexpr float kRest = 1;                   // s
 constexpr float kFlashGrowthPerStep = 0.1f;  // of what is still missing
 constexpr float kFlashEnd = 0.99f;
 
@@ -32,7 +32,8 @@ void CPortal::onTriggerEnter(Collider& /*other*/) {
 
 void CPortal::receive(Motorcycle_Controller& vehicle) {
     const float entrySpeed = length(vehicle.body->velocity());
-    const float speed = forcedExitSpeed != 0 ? forcedExitSpeed : std::max(entrySpeed, minimum_forcedExitSpeed);
+    const float speed =
+        forcedExitSpeed != 0 ? forcedExitSpeed : std::max(entrySpeed, minimum_forcedExitSpeed);
     cachedAngle = object().eulerAngles();
     cachedVelocity = object().forward() * speed;
     vehicle.object().setPosition(object().position());

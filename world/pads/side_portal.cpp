@@ -25,7 +25,8 @@ void SidePortal::onFrame() {
     if (!doUpdate || !pt) return;
     const Vec3 followed = pt->position() + offsetVector;
     const Vec3 wall = object().position();
-    object().setPosition({matchZ ? followed.x : wall.x, matchY ? followed.y : wall.y, matchX ? followed.z : wall.z});
+    object().setPosition(
+        {matchZ ? followed.x : wall.x, matchY ? followed.y : wall.y, matchX ? followed.z : wall.z});
 }
 
 }  // namespace adeda

@@ -11,7 +11,8 @@ namespace adeda {
 ADEDA_COMPONENT(RealSky);
 
 void RealSky::onFirstFrame() {
-    if (const Handle<Renderer> renderer = get<Renderer>()) renderer->material()->setTexture("_Texture01", dayTime);
+    if (const Handle<Renderer> renderer = get<Renderer>())
+        renderer->material()->setTexture("_Texture01", dayTime);
 }
 
 void RealSky::onFrame() {

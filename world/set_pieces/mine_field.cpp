@@ -76,8 +76,8 @@ void MineField::finishRun() {
         prefs::save();
     }
     Instructor::flash(TT::green(isRecord ? "New Record!" : "Finished!"));
-    Instructor::flash(TT::white("Score: ") + TT::green(numHits) + TT::white(" hits!") + TT::white("  Best: ") +
-                      TT::green(best));
+    Instructor::flash(TT::white("Score: ") + TT::green(numHits) + TT::white(" hits!") +
+                      TT::white("  Best: ") + TT::green(best));
     clearSpawnList();
 }
 

@@ -53,8 +53,8 @@ void Dresser::plant(Vec2 point, Tree kind) {
 void dressDistricts(const CityPlan& plan, Scenery& scenery) {
     Lots lots(plan);
     std::uint64_t seed = 0;
-    for (const auto dress :
-         {dressDowntown, dressHarbour, dressSuburb, dressPark, dressAirfield, dressStuntPark, furnishStreets}) {
+    for (const auto dress : {dressDowntown, dressHarbour, dressSuburb, dressPark, dressAirfield,
+                             dressStuntPark, furnishStreets}) {
         Dresser dresser{plan, lots, scenery, Random(++seed)};
         dress(dresser);
     }

@@ -78,7 +78,8 @@ Shape floweringBush(float radius, Color flowers, Random& random) {
     for (size_t i = 0; i < leaves.corners().size(); i += 3) {
         const Corner* face = &leaves.corners()[i];
         const Vec3 middle = (face[0].position + face[1].position + face[2].position) / 3.0f;
-        const Vec3 outwards = normalized(cross(face[1].position - face[0].position, face[2].position - face[0].position));
+        const Vec3 outwards =
+            normalized(cross(face[1].position - face[0].position, face[2].position - face[0].position));
         blooms += disc(radius * 0.17f, 3).aimed(outwards).at(middle + outwards * 0.04f);
     }
     return leaves + blooms.painted(flowers);
@@ -91,7 +92,8 @@ Shape rock(float radius, Color color, Random& random) {
 }
 
 Shape bush(float radius, Color color, Random& random) {
-    const Shape mound = lathe({{radius * 0.85f, -0.2f}, {radius, radius * 0.65f}, {0, radius * 1.15f}}, 6, 80);
+    const Shape mound =
+        lathe({{radius * 0.85f, -0.2f}, {radius, radius * 0.65f}, {0, radius * 1.15f}}, 6, 80);
     return mound.turned(0, random.range(0.0f, 60.0f), 0).graded(darker(color, 0.2f), lighter(color, 0.12f));
 }
 

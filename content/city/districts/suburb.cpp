@@ -125,7 +125,8 @@ void dressSuburb(Dresser& d) {
     addCornerShops(d);
     addBeach(d);
     d.line("Maple Crescent", 20, 3, [&](const Pose& spot) {
-        d.plant(onMap(spot.position), d.plan.beach.distanceTo(onMap(spot.position)) < 10 ? Tree::palm : Tree::round);
+        d.plant(onMap(spot.position),
+                d.plan.beach.distanceTo(onMap(spot.position)) < 10 ? Tree::palm : Tree::round);
     });
     d.scatter(District::suburb, 900, 4, [&](Vec2 point) {
         const bool isOnSand = d.plan.onGround(point).y < -0.2f || d.plan.beach.distanceTo(point) == 0;

@@ -153,7 +153,8 @@ void cutForSkyway(const CityPlan& plan, HeightField& ground) {
 void shapeGround(CityPlan& plan) {
     // Both are open to the south, and their edges lie on the ground's grid.
     plan.harbourWater = {{300, -60, 600, 127.5f}, {540, -60, 120, 472.5f}};
-    plan.quay = {{300, 15}, {300, 67.5f}, {540, 67.5f}, {540, 412.5f}, {660, 412.5f}, {660, 67.5f}, {900, 67.5f}, {900, 7.5f}};
+    plan.quay = {{300, 15},     {300, 67.5f}, {540, 67.5f}, {540, 412.5f},
+                 {660, 412.5f}, {660, 67.5f}, {900, 67.5f}, {900, 7.5f}};
 
     const Polyline coast = roundedCoast();
     HeightField natural;

@@ -7,7 +7,8 @@ namespace {
 /// The pavement and verge round a corner: a road with only a left side, whose spine is the kerb line.
 RoadSettings cornerSection(const Street& from, const Street& to, Purpose purpose) {
     RoadSettings corner = crossSectionOf(hasKerbs(from) ? from : to, purpose);
-    corner.numSegs_LaneLeft = corner.numSegs_LaneRight = corner.numSegs_SidewalkRight = corner.numSegs_GroundRight = 0;
+    corner.numSegs_LaneLeft = corner.numSegs_LaneRight = corner.numSegs_SidewalkRight =
+        corner.numSegs_GroundRight = 0;
     corner.rightSidewalkRaised = false;
     const int steps = corner.leftSidewalkRaised ? 1 : corner.numSegs_SidewalkLeft;
     corner.borderWidthStart = from.sidewalk / steps;

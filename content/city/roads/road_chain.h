@@ -1,8 +1,8 @@
 // A short way to describe a chain of road sections:
 //
 //     RoadChain ramp(settings, {start, lookRotation(north)});
-//     ramp.to(bend, fromEuler(0, 45, -20), 6).to(top, fromEuler(0, 90, 0), 4, [](RoadSettings& s) { s.hasTunnel = true; });
-//     scenery.add(Look::viaduct, ramp.shape(colours));
+//     ramp.to(bend, fromEuler(0, 45, -20), 6).to(top, fromEuler(0, 90, 0), 4, [](RoadSettings& s) {
+//     s.hasTunnel = true; }); scenery.add(Look::viaduct, ramp.shape(colours));
 #pragma once
 
 #include <functional>
@@ -36,15 +36,19 @@ public:
     /// Changes one section's settings. Its End values carry over to the next section's start.
     using Change = std::function<void(RoadSettings&)>;
 
-    RoadChain(const RoadSettings& settings, Vec3 start, Quat rotation) : settings_(settings), end_(start), endRotation_(rotation) {}
-    RoadChain(const RoadSettings& settings, const Pose& start) : RoadChain(settings, start.position, start.rotation()) {}
+    RoadChain(const RoadSettings& settings, Vec3 start, Quat rotation)
+        : settings_(settings), end_(start), endRotation_(rotation) {}
+    RoadChain(const RoadSettings& settings, const Pose& start)
+        : RoadChain(settings, start.position, start.rotation()) {}
     ~RoadChain();
     RoadChain(const RoadChain&) = delete;
     RoadChain& operator=(const RoadChain&) = delete;
 
     /// Adds a section that curves on to there.
     RoadChain& to(Vec3 position, Quat rotation, int segments, const Change& change = {});
-    RoadChain& to(const Pose& pose, int segments, const Change& change = {}) { return to(pose.position, pose.rotation(), segments, change); }
+    RoadChain& to(const Pose& pose, int segments, const Change& change = {}) {
+        return to(pose.position, pose.rotation(), segments, change);
+    }
 
     const std::vector<Handle<MeshCore::MCRoad>>& sections() const { return sections_; }
     /// All sections as one shape, for the road atlas.

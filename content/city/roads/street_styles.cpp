@@ -37,7 +37,8 @@ RoadSettings crossSectionOf(const Street& street, Purpose purpose) {
     road.groundHeightStart = road.groundHeightEnd = kVergeFoot;
     road.groundRelativeStart = road.groundRelativeEnd = false;
 
-    road.barrierOffsetStart = road.barrieroffsetEnd = street.sidewalk - (isRaised ? 0 : street.sidewalk / lines);
+    road.barrierOffsetStart = road.barrieroffsetEnd =
+        street.sidewalk - (isRaised ? 0 : street.sidewalk / lines);
     road.barrierWidthBottomStart = road.barrierWidthBottomEnd = kBarrierWidth;
     road.barrierWidthTopStart = road.barrierWidthTopEnd = kBarrierWidth;
     road.barrierHeightBottomStart = road.barrierHeightBottomEnd = kVergeFoot;

@@ -6,8 +6,8 @@
 
 namespace adeda::content {
 
-/// Each street is built twice. The one that wheels meet has a ramp where the eye sees a kerb, and barriers too tall to
-/// ride over.
+/// Each street is built twice. The one that wheels meet has a ramp where the eye sees a kerb, and barriers
+/// too tall to ride over.
 enum class Purpose { drawing, driving };
 
 bool hasKerbs(const Street& street);

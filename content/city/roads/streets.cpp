@@ -6,7 +6,8 @@ namespace {
 
 constexpr float kSectionLength = 24;  // m, at most
 constexpr float kDeckDepth = 1.4f;
-constexpr float kLowestUnderpass = 5.5f;  // m; a deck lower than this stands on walls, so that nothing jams under it
+constexpr float kLowestUnderpass =
+    5.5f;  // m; a deck lower than this stands on walls, so that nothing jams under it
 constexpr float kPierWidth = 3.2f;
 constexpr float kBridgeOverlap = 6;  // m that a bridge reaches onto each bank
 constexpr float kTunnelWarmth = 0.3f;
@@ -15,11 +16,16 @@ constexpr float kTunnelWarmth = 0.3f;
 class StreetBuilder {
 public:
     StreetBuilder(const CityPlan& plan, const Street& street, Purpose purpose)
-        : plan_(plan), street_(street), purpose_(purpose), chain_(withTunnelRing(crossSectionOf(street, purpose), street), street.centre.poseAt(street.firstStation)) {
+        : plan_(plan),
+          street_(street),
+          purpose_(purpose),
+          chain_(withTunnelRing(crossSectionOf(street, purpose), street),
+                 street.centre.poseAt(street.firstStation)) {
         const std::vector<float> stations = sectionEnds();
         for (size_t i = 1; i < stations.size(); ++i) {
             const Span span{stations[i - 1], stations[i], int(i), i + 1 == stations.size()};
-            chain_.to(street.centre.poseAt(span.end), segmentsFor(span), [&](RoadSettings& section) { adapt(section, span); });
+            chain_.to(street.centre.poseAt(span.end), segmentsFor(span),
+                      [&](RoadSettings& section) { adapt(section, span); });
         }
     }
 
@@ -36,11 +42,14 @@ private:
 
     bool isSkyway() const { return street_.kind == StreetKind::skyway; }
     Vec3 pointAt(float station) const { return street_.centre.pointAt(station); }
-    float clearanceAt(float station) const { return pointAt(station).y - plan_.ground.heightAt(onMap(pointAt(station))); }
+    float clearanceAt(float station) const {
+        return pointAt(station).y - plan_.ground.heightAt(onMap(pointAt(station)));
+    }
 
     bool isInTunnel(float station) const {
         const Vec3 point = pointAt(station);
-        return isSkyway() && std::abs(point.z - plan_.tunnel.z) < 1 && point.x > plan_.tunnel.west - kTunnelHood && point.x < plan_.tunnel.east + kTunnelHood;
+        return isSkyway() && std::abs(point.z - plan_.tunnel.z) < 1 &&
+               point.x > plan_.tunnel.west - kTunnelHood && point.x < plan_.tunnel.east + kTunnelHood;
     }
 
     bool isOverWater(float station) const {
@@ -50,14 +59,18 @@ private:
     /// Sections end where a tunnel or a low bridge does, and are of even length in between.
     std::vector<float> sectionEnds() const {
         constexpr float kProbe = 0.5f;
-        const auto structureAt = [&](float station) { return isSkyway() ? isInTunnel(station) : isOverWater(station); };
+        const auto structureAt = [&](float station) {
+            return isSkyway() ? isInTunnel(station) : isOverWater(station);
+        };
         std::vector<float> ends{street_.firstStation};
         const auto divideUpTo = [&](float station) {
             const float from = ends.back();
             const int count = int(std::ceil((station - from) / kSectionLength));
-            for (int i = 1; i <= count; ++i) ends.push_back(i == count ? station : lerp(from, station, float(i) / count));
+            for (int i = 1; i <= count; ++i)
+                ends.push_back(i == count ? station : lerp(from, station, float(i) / count));
         };
-        for (float station = street_.firstStation + kProbe; station < street_.lastStation - kProbe; station += kProbe)
+        for (float station = street_.firstStation + kProbe; station < street_.lastStation - kProbe;
+             station += kProbe)
             if (structureAt(station) != structureAt(station - kProbe)) divideUpTo(station - kProbe / 2);
         divideUpTo(street_.lastStation);
         return ends;
@@ -66,24 +79,31 @@ private:
     int segmentsFor(const Span& span) const {
         constexpr float kStraightSegment = 8;  // m
         constexpr float kDegreesPerSegment = 6;
-        const float turn = angleBetween(street_.centre.poseAt(span.start).forward, street_.centre.poseAt(span.end).forward);
-        return int(std::ceil(std::max((span.end - span.start) / kStraightSegment, turn / kDegreesPerSegment)));
+        const float turn =
+            angleBetween(street_.centre.poseAt(span.start).forward, street_.centre.poseAt(span.end).forward);
+        return int(
+            std::ceil(std::max((span.end - span.start) / kStraightSegment, turn / kDegreesPerSegment)));
     }
 
     void adapt(RoadSettings& section, const Span& span) const {
-        if (isSkyway()) adaptSkyway(section, span);
-        else adaptToWater(section, span);
+        if (isSkyway())
+            adaptSkyway(section, span);
+        else
+            adaptToWater(section, span);
 
-        const bool isLit = (hasKerbs(street_) || isSkyway()) && !section.hasTunnel && purpose_ == Purpose::drawing;
+        const bool isLit =
+            (hasKerbs(street_) || isSkyway()) && !section.hasTunnel && purpose_ == Purpose::drawing;
         section.hasLightsLeft = isLit && span.number % 2 == 0;
         section.hasLightsRight = isLit && span.number % 2 == 1;
         section.lightsSpacing = section.lengthSegs + 1;
     }
 
-    /// Barriers rise out of the pavement one section before the bridge and sink after it, so that they have no ends to hit.
+    /// Barriers rise out of the pavement one section before the bridge and sink after it, so that they have
+    /// no ends to hit.
     void adaptToWater(RoadSettings& section, const Span& span) const {
         const bool isBridge = isOverWater(span.middle());
-        if (isBridge || (!span.isLast && isOverWater(span.end + 1))) makeBridge(section, purpose_, kDeckDepth);
+        if (isBridge || (!span.isLast && isOverWater(span.end + 1)))
+            makeBridge(section, purpose_, kDeckDepth);
         if (span.number > 1 && isOverWater(span.start - 1)) section.barrierLeft = section.barrierRight = true;
         if (!isBridge) return;
         section.hasMiddleSupports = section.middleSupportsVertical = true;
@@ -93,9 +113,11 @@ private:
     }
 
     void adaptSkyway(RoadSettings& section, const Span& span) const {
-        const bool standsOnWalls = std::min(clearanceAt(span.end), clearanceAt(span.end + kSectionLength / 2)) < kLowestUnderpass;
+        const bool standsOnWalls =
+            std::min(clearanceAt(span.end), clearanceAt(span.end + kSectionLength / 2)) < kLowestUnderpass;
         section.barrierLeft = section.barrierRight = true;
-        if (!span.isLast) makeBridge(section, purpose_, standsOnWalls ? clearanceAt(span.end) + 1 : kDeckDepth);
+        if (!span.isLast)
+            makeBridge(section, purpose_, standsOnWalls ? clearanceAt(span.end) + 1 : kDeckDepth);
         section.hasTunnel = isInTunnel(span.middle());
         if (!standsOnWalls && hasRoomForPier(span.start + (span.end - span.start) / section.lengthSegs)) {
             section.hasMiddleSupports = section.middleSupportsVertical = true;
@@ -108,7 +130,8 @@ private:
     bool hasRoomForPier(float station) const {
         const Vec2 foot = onMap(pointAt(station));
         constexpr float kClearOfStreets = 18;
-        return plan_.isLand(foot) && distance(onMap(plan_.nearestStreetPose(foot).position), foot) > kClearOfStreets;
+        return plan_.isLand(foot) &&
+               distance(onMap(plan_.nearestStreetPose(foot).position), foot) > kClearOfStreets;
     }
 
     static RoadSettings withTunnelRing(RoadSettings road, const Street& street) {
@@ -131,7 +154,8 @@ Shape lamplitInTunnel(const Tunnel& tunnel, const Shape& road) {
         constexpr float kDaylightReach = 20;  // m
         const float depth = std::min(corner.position.x - tunnel.west, tunnel.east - corner.position.x);
         if (std::abs(corner.position.z - tunnel.z) > 2 * kTunnelRadii.x) return corner.color;
-        return lerp(corner.color, (corner.color * palette::kLampAmber).shaded(1.3f), kTunnelWarmth * clamp01(depth / kDaylightReach));
+        return lerp(corner.color, (corner.color * palette::kLampAmber).shaded(1.3f),
+                    kTunnelWarmth * clamp01(depth / kDaylightReach));
     });
 }
 
@@ -140,8 +164,10 @@ Shape lamplitInTunnel(const Tunnel& tunnel, const Shape& road) {
 void addStreet(const CityPlan& plan, const Street& street, Scenery& scenery) {
     const StreetBuilder drawn(plan, street, Purpose::drawing);
     const Shape shape = drawn.chain().shape(colorsOf(plan, street));
-    if (street.kind == StreetKind::skyway) scenery.add(Look::viaduct, lamplitInTunnel(plan.tunnel, shape));
-    else scenery.add(Look::road, shape);
+    if (street.kind == StreetKind::skyway)
+        scenery.add(Look::viaduct, lamplitInTunnel(plan.tunnel, shape));
+    else
+        scenery.add(Look::road, shape);
     addMarkings(street, drawn.chain(), scenery);
     for (const Pose& foot : drawn.chain().lights()) addStreetLamp(plan, street, foot, scenery);
 

@@ -9,8 +9,8 @@ class Material;
 
 namespace adeda::content {
 
-/// The 3 x 3 road atlas (see RoadUVs). Its cells are equally grey on average and vertices give them their colour, so
-/// that no cell tints its neighbours in the distance.
+/// The 3 x 3 road atlas (see RoadUVs). Its cells are equally grey on average and vertices give them their
+/// colour, so that no cell tints its neighbours in the distance.
 Ref<Material> roadMaterial();
 /// The 8 x 8 building atlas (see HouseUVs and Facade).
 Ref<Material> buildingMaterial();

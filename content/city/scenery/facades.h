@@ -8,11 +8,23 @@ namespace adeda::content {
 /// The atlas's sixteen skins.
 enum class Facade {
     // Town houses, with shops below.
-    brick, sandstone, peach, butter, powder, lilac, sage, terracotta,
+    brick,
+    sandstone,
+    peach,
+    butter,
+    powder,
+    lilac,
+    sage,
+    terracotta,
     // Towers, with lobbies.
-    blueGlass, tealGlass, whiteOffice, decoGold,
+    blueGlass,
+    tealGlass,
+    whiteOffice,
+    decoGold,
     // Sheds, with roller doors.
-    blueShed, redShed, silverShed,
+    blueShed,
+    redShed,
+    silverShed,
     // A home with a front door: white boards, to be tinted.
     clapboard,
 };
@@ -35,15 +47,16 @@ inline constexpr float kStoreyHeight = 3.5f;
 inline constexpr float kGroundFloorHeight = 4.6f;
 inline constexpr float kCorniceHeight = 1.1f;
 
-/// A box of walls for Look::building, standing on the origin with its front towards +Z. Windows stretch a little to
-/// fit any size.
+/// A box of walls for Look::building, standing on the origin with its front towards +Z. Windows stretch a
+/// little to fit any size.
 struct Block {
     Facade facade = Facade::brick;
-    Vec2 size;                 ///< width and depth
-    float height = 12;         ///< ground floor and cornice included
-    bool groundFloor = true;   ///< also sinks the walls 1.5 m into the ground; leave it off the upper tiers of a tower
-    bool cornice = true;       ///< with a flat roof; leave it off under a pitched one
-    bool blankSides = false;   ///< for a house in a row
+    Vec2 size;          ///< width and depth
+    float height = 12;  ///< ground floor and cornice included
+    bool groundFloor =
+        true;  ///< also sinks the walls 1.5 m into the ground; leave it off the upper tiers of a tower
+    bool cornice = true;      ///< with a flat roof; leave it off under a pitched one
+    bool blankSides = false;  ///< for a house in a row
     Color tint = kWhite;
 
     Shape shape() const;

@@ -23,13 +23,17 @@ constexpr Color grey(float brightness) {
 class Cell {
 public:
     Cell(Canvas& canvas, RoadUVs::roadTypes type)
-        : canvas_(canvas), corner_(int(type) % 3 * kCell, (2 - int(type) / 3) * kCell), random_(int(type) + 1) {}
+        : canvas_(canvas),
+          corner_(int(type) % 3 * kCell, (2 - int(type) / 3) * kCell),
+          random_(int(type) + 1) {}
 
     Cell& patch(Vec2 from, Vec2 size, Color color) {
         canvas_.rect(corner_ + from * kCell, size * kCell, color);
         return *this;
     }
-    Cell& lineAlong(float y, float width, Color color) { return patch({0, y - width / 2}, {1, width}, color); }
+    Cell& lineAlong(float y, float width, Color color) {
+        return patch({0, y - width / 2}, {1, width}, color);
+    }
 
     Cell& grain(int count, float size, float contrast) {
         while (count-- > 0) {
@@ -43,7 +47,9 @@ public:
         const Vec2 size = 1.0f / Vec2(along, across);
         patch({0, 0}, {1, 1}, grey(0.84f));
         for (int x = 0; x < along; ++x)
-            for (int y = 0; y < across; ++y) patch(Vec2(x, y) * size + 0.005f, size - 0.01f, grey(1.01f + random_.range(-contrast, contrast)));
+            for (int y = 0; y < across; ++y)
+                patch(Vec2(x, y) * size + 0.005f, size - 0.01f,
+                      grey(1.01f + random_.range(-contrast, contrast)));
         return *this;
     }
 
@@ -58,13 +64,18 @@ private:
 Ref<Material> roadMaterial() {
     Canvas canvas(kAtlasSize, kAtlasSize);
     canvas.fill(grey(1));
-    const auto asphalt = [&](RoadUVs::roadTypes type) { return Cell(canvas, type).grain(260, 0.06f, 0.035f).grain(5000, 0.008f, 0.16f); };
+    const auto asphalt = [&](RoadUVs::roadTypes type) {
+        return Cell(canvas, type).grain(260, 0.06f, 0.035f).grain(5000, 0.008f, 0.16f);
+    };
 
     asphalt(LANE_NOLINES);
     asphalt(LANE_LINED).lineAlong(0.08f, 0.04f, kWhite).patch({0.25f, 0.97f}, {0.5f, 0.03f}, kWhite);
     asphalt(CENTER).lineAlong(0.5f, 0.45f, Color::hex(0xFFD040));
     asphalt(JUNCTION);
-    Cell(canvas, PLAIN).grain(200, 0.08f, 0.03f).grain(1500, 0.008f, 0.07f).patch({0, 0}, {0.008f, 1}, grey(0.85f));
+    Cell(canvas, PLAIN)
+        .grain(200, 0.08f, 0.03f)
+        .grain(1500, 0.008f, 0.07f)
+        .patch({0, 0}, {0.008f, 1}, grey(0.85f));
     Cell(canvas, unknown).slabs(5, 2, 0.035f).lineAlong(0.94f, 0.12f, grey(1.12f));
     Cell(canvas, GROUND).grain(3500, 0.016f, 0.13f);
     Cell(canvas, WOOD).slabs(14, 1, 0.1f);

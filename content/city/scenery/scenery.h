@@ -1,4 +1,5 @@
-// Gathers everything in the city that never moves, and merges it into a few large meshes that cameras can cull.
+// Gathers everything in the city that never moves, and merges it into a few large meshes that cameras can
+// cull.
 #pragma once
 
 #include <map>

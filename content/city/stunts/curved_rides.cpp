@@ -16,7 +16,8 @@ struct Station {
 };
 
 /// Builds the track through the stations, coarsely for the eye and finely for the wheels.
-void addTrack(Scenery& scenery, const std::vector<Station>& stations, const RoadSettings& track, Color color) {
+void addTrack(Scenery& scenery, const std::vector<Station>& stations, const RoadSettings& track,
+              Color color) {
     for (const int segments : {kDrawnSegments, kDrivenSegments}) {
         RoadChain chain(track, stations.front().position, stations.front().rotation);
         for (size_t i = 1; i < stations.size(); ++i) {
@@ -24,8 +25,10 @@ void addTrack(Scenery& scenery, const std::vector<Station>& stations, const Road
                 if (i + 1 == stations.size()) section.barrierheightTopEnd = 0;
             });
         }
-        if (segments == kDrawnSegments) scenery.add(Look::viaduct, chain.shape(stuntColors(color)));
-        else scenery.addSolid(chain.shape(), Surface::road);
+        if (segments == kDrawnSegments)
+            scenery.add(Look::viaduct, chain.shape(stuntColors(color)));
+        else
+            scenery.addSolid(chain.shape(), Surface::road);
     }
 }
 
@@ -35,8 +38,8 @@ Bounds boundsOf(const std::vector<Station>& stations) {
     return bounds;
 }
 
-/// A teardrop, tightest at the top where a vehicle is slowest. It drifts sideways as a ribbon wound round a drum
-/// does, so that it is ridden without steering and its exit passes beside its entry.
+/// A teardrop, tightest at the top where a vehicle is slowest. It drifts sideways as a ribbon wound round a
+/// drum does, so that it is ridden without steering and its exit passes beside its entry.
 std::vector<Station> traceLoop(Vec3 entry) {
     constexpr float kLength = 115;
     constexpr float kSkew = 8.5f;  // degrees
@@ -65,8 +68,12 @@ std::vector<Station> traceWallRide(Vec3 entry, float width) {
     constexpr int kSections = 26;
     constexpr int kStepsPerSection = 20;
     constexpr float kStep = kLength / (kSections * kStepsPerSection);
-    const auto tightnessAt = [&](float along) { return smoothStep(0, 1, std::min(along, kLength - along) / kEasing); };
-    const auto heightAt = [&](float along) { return kTrackLift + width / 2 * std::sin(kBank * tightnessAt(along) * kDegToRad); };
+    const auto tightnessAt = [&](float along) {
+        return smoothStep(0, 1, std::min(along, kLength - along) / kEasing);
+    };
+    const auto heightAt = [&](float along) {
+        return kTrackLift + width / 2 * std::sin(kBank * tightnessAt(along) * kDegToRad);
+    };
 
     std::vector<Station> stations{{entry + kUp * kTrackLift, kNoRotation}};
     Vec3 onPad = entry;
@@ -78,7 +85,8 @@ std::vector<Station> traceWallRide(Vec3 entry, float width) {
         heading += turn;
         if (step % kStepsPerSection != 0) continue;
         const float climb = std::atan(heightAt(along + 0.5f) - heightAt(along - 0.5f)) * kRadToDeg;
-        stations.push_back({onPad + kUp * heightAt(along), fromEuler(-climb, heading, -kBank * tightnessAt(along))});
+        stations.push_back(
+            {onPad + kUp * heightAt(along), fromEuler(-climb, heading, -kBank * tightnessAt(along))});
     }
     return stations;
 }
@@ -95,7 +103,8 @@ void addLoop(const RideSite& site) {
     // The camera waits outside while a vehicle is in the upper part.
     const Bounds whole = boundsOf(stations);
     const Vec3 margin{kWidth, 2, 2};
-    site.addTrigger("GravityTrigger", "loop gravity", whole.centre() + kUp * 3.0f, kNoRotation, whole.size() + margin);
+    site.addTrigger("GravityTrigger", "loop gravity", whole.centre() + kUp * 3.0f, kNoRotation,
+                    whole.size() + margin);
     site.addTrigger("LoopTrigger", "loop", whole.centre() + kUp * 7.0f, kNoRotation, whole.size() + margin);
 
     for (const float side : {-1.0f, 1.0f}) {
@@ -119,12 +128,15 @@ void addWallRide(const RideSite& site) {
     for (size_t i = 1; i + 1 < stations.size(); ++i) {
         const Station& station = stations[i];
         const Vec3 above = station.position + station.rotation * kUp * 1.5f;
-        site.addTrigger("RedirectTrigger", "wall guide", above, station.rotation * fromEuler(0, kGuideLead, 0), {kWidth - 1, 3, 0.5f});
+        site.addTrigger("RedirectTrigger", "wall guide", above,
+                        station.rotation * fromEuler(0, kGuideLead, 0), {kWidth - 1, 3, 0.5f});
         site.addTrigger("GravityTrigger", "wall gravity", above, station.rotation, {kWidth, 4, 10});
 
         const Vec3 rim = station.position + station.rotation * Vec3{-kWidth / 2 + 1, -0.5f, 0};
         const Vec3 outwards = normalized(flattened(station.rotation * -kRight));
-        if (i % 2 == 0 && rim.y > 4) site.scenery.add(Look::plain, beam(flattened(rim) + outwards * 2.0f - kUp, rim, 0.6f, 0.6f).painted(kYellow));
+        if (i % 2 == 0 && rim.y > 4)
+            site.scenery.add(Look::plain,
+                             beam(flattened(rim) + outwards * 2.0f - kUp, rim, 0.6f, 0.6f).painted(kYellow));
     }
 }
 

@@ -13,7 +13,8 @@ struct RideSite {
 
     /// A box whose forward axis is the way that it pushes. Some tags read a number from the name.
     void addTrigger(const char* tag, const std::string& name, Vec3 centre, Quat rotation, Vec3 size) const;
-    /// Sets the speed of whatever crosses it towards the entry, and paints arrows there. Cars get three quarters of it.
+    /// Sets the speed of whatever crosses it towards the entry, and paints arrows there. Cars get three
+    /// quarters of it.
     void addLauncher(int speed, float width) const;
     /// A named arch over the run-up, which is painted in the same colour.
     void addGate(const std::string& title, float width, Color color) const;

@@ -49,7 +49,7 @@ void RideSite::addGate(const std::string& title, float width, Color color) const
 RoadSettings stuntTrack(float width) {
     RoadSettings track = roadway(width);
     track.skin_Lane = RoadUVs::roadTypes::LANE_LINED;
-    
+
     track.barrierLeft = track.barrierRight = true;
     track.barrierWidthBottomStart = track.barrierWidthBottomEnd = track.barrierWidthTopStart =
         track.barrierWidthTopEnd = 0.4f;

@@ -92,7 +92,8 @@ public:
 private:
     /// Level, and all in one district: one square does for it.
     bool isFeatureless(int column, int row) const {
-        if (plan_.beach.distanceTo(HeightField::pointOf(column + 1, row + 1)) < 2 * HeightField::kCell) return false;
+        if (plan_.beach.distanceTo(HeightField::pointOf(column + 1, row + 1)) < 2 * HeightField::kCell)
+            return false;
         const District district = plan_.districtAt(HeightField::pointOf(column, row));
         for (int north = row; north <= row + 2; ++north) {
             for (int east = column; east <= column + 2; ++east) {

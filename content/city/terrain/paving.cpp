@@ -18,10 +18,10 @@ struct Slabs {
 
 Slabs slabsOf(SiteKind kind) {
     switch (kind) {
-    case SiteKind::carPark: return {lighter(kAsphalt, 0.1f), 40, 0};
-    case SiteKind::stuntPad: return {lighter(kAsphalt, 0.22f), 16, 0.035f};
-    case SiteKind::apron: return {kConcrete, 12, 0.04f};
-    default: return {lerp(kSandstone, kPavement, 0.4f), 6, 0.05f};
+        case SiteKind::carPark: return {lighter(kAsphalt, 0.1f), 40, 0};
+        case SiteKind::stuntPad: return {lighter(kAsphalt, 0.22f), 16, 0.035f};
+        case SiteKind::apron: return {kConcrete, 12, 0.04f};
+        default: return {lerp(kSandstone, kPavement, 0.4f), 6, 0.05f};
     }
 }
 
@@ -34,7 +34,8 @@ Shape surfaceOf(const Footprint& area, const Slabs& slabs) {
     Shape surface;
     for (int z = 0; z < count.y; ++z)
         for (int x = 0; x < count.x; ++x)
-            surface.addFace({at(x, z), at(x, z + 1), at(x + 1, z + 1), at(x + 1, z)}, slabs.color.shaded(1 + ((x + z) % 2 ? slabs.contrast : -slabs.contrast)));
+            surface.addFace({at(x, z), at(x, z + 1), at(x + 1, z + 1), at(x + 1, z)},
+                            slabs.color.shaded(1 + ((x + z) % 2 ? slabs.contrast : -slabs.contrast)));
     return surface;
 }
 
@@ -44,7 +45,8 @@ Shape rimOf(const Footprint& area, Color color) {
     Shape rim;
     for (size_t i = 0; i < 4; ++i) {
         const size_t next = (i + 1) % 4;
-        rim.addFace({inner[i], outer[i] - kUp * kRimDepth, outer[next] - kUp * kRimDepth, inner[next]}, color);
+        rim.addFace({inner[i], outer[i] - kUp * kRimDepth, outer[next] - kUp * kRimDepth, inner[next]},
+                    color);
     }
     return rim;
 }
@@ -53,7 +55,8 @@ Shape bayLines(const Footprint& park) {
     constexpr float kBayWidth = 3;
     constexpr float kBayDepth = 5.6f;
     const Shape lines = tile(0.15f, kBayDepth).row(int(park.size.x / kBayWidth) + 1, {kBayWidth, 0, 0});
-    return placedOn(park, lines.at(0, kPaintLift, (kBayDepth - park.size.y) / 2 + 0.4f).painted(palette::kWhite));
+    return placedOn(park,
+                    lines.at(0, kPaintLift, (kBayDepth - park.size.y) / 2 + 0.4f).painted(palette::kWhite));
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 
 namespace adeda::render {
 
-/// Where cameras draw to the screen. When edges are to be smoothed that is a buffer in between: a multisampled one
-/// on a graphics card, and a plain one that is filtered on its way out on a software rasteriser.
+/// Where cameras draw to the screen. When edges are to be smoothed that is a buffer in between: a
+/// multisampled one on a graphics card, and a plain one that is filtered on its way out on a software
+/// rasteriser.
 class ScreenTarget {
 public:
     explicit ScreenTarget(Device& device);

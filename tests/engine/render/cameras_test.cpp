@@ -52,7 +52,8 @@ TEST_F(Cameras, ATargetTextureCanBeShownClippedOnTheOverlay) {
     camera->backgroundColor = kBlue;
     place(Mesh::quad(), flat(kRed), {0, 2.5f, 400}, {10, 5, 1});
     render::addPainter([this](QuadBatch& batch) {
-        batch.addRect({0, 0, 100, 100}, kWhite, {.texture = camera->targetTexture.get(), .clip = Rect{0, 0, 50, 100}});
+        batch.addRect({0, 0, 100, 100}, kWhite,
+                      {.texture = camera->targetTexture.get(), .clip = Rect{0, 0, 50, 100}});
     });
     draw();
     EXPECT_THAT(pixel(25, 75), Looks(kRed));

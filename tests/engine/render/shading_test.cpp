@@ -75,7 +75,8 @@ TEST_F(Shading, EveryShaderDrawsSomething) {
 
 TEST_F(Shading, AMirrorShowsWhatIsAboveItAndNotWhatIsBelow) {
     camera->object().setPosition({0, 1.5f, 0});
-    const Handle<MeshRenderer> floor = place(Mesh::cube(), Material::make("Mirror", kBlack), {0, 0, 6}, {20, 0.001f, 12});
+    const Handle<MeshRenderer> floor =
+        place(Mesh::cube(), Material::make("Mirror", kBlack), {0, 0, 6}, {20, 0.001f, 12});
     const Handle<PlanarMirror> mirror = floor->object().add<PlanarMirror>();
     place(Mesh::cube(), flat(kRed), {1, 1, 6});
     place(Mesh::cube(), flat(kGreen), {0, -0.6f, 2}, {9, 1, 1});
