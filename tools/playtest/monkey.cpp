@@ -1,12 +1,19 @@
 #include "tools/playtest/monkey.h"
 
+#include <cmath>
+
+#include "core/game_manager.h"
 #include "engine/base/lists.h"
 #include "engine/base/random.h"
 #include "engine/input/input_feed.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/platform/application.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
 #include "engine/uikit/ui_query.h"
 #include "engine/uikit/widget.h"
 #include "tools/playtest/session.h"
+#include "vehicles/motorcycle_controller.h"
 
 namespace adeda::playtest {
 namespace {
@@ -77,13 +84,84 @@ private:
     Random dice_;
 };
 
+constexpr int kFramesBetweenBodyChecks = 30;
+// A frozen world with nothing to press for this long is a screen without a way out.
+constexpr double kLongestDeadEnd = 60;  // unscaled s
+// Pools and caches fill up as they are first needed; beyond that, the garage must look the same each time.
+constexpr int kObjectSlack = 400;
+
+std::string describe(Vec3 v) {
+    return fmt::format("({}, {}, {})", v.x, v.y, v.z);
+}
+
+/// Watches the game while the monkey plays, for the faults that no single step would show.
+class Watch {
+public:
+    void afterFrame() {
+        if (time::frameCount() % kFramesBetweenBodyChecks == 0) checkBodies();
+        checkForDeadEnd();
+        countObjectsInTheGarage();
+    }
+
+    void atTheEnd() const {
+        if (firstGarage_ >= 0 && lastGarage_ > firstGarage_ + kObjectSlack) {
+            throw StepFailure(
+                fmt::format("the garage held {} objects at first and {} at last", firstGarage_, lastGarage_));
+        }
+    }
+
+private:
+    static void checkBodies() {
+        for (const Handle<Rigidbody> body : scene::findComponents<Rigidbody>()) {
+            if (isFinite(body->position()) && isFinite(body->velocity()) && isFinite(body->angularVelocity()))
+                continue;
+            throw StepFailure(fmt::format("{} is at {} moving at {}", body->object().name(),
+                                          describe(body->position()), describe(body->velocity())));
+        }
+    }
+
+    static bool isFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+    static bool somethingCanBePressed() {
+        return std::ranges::any_of(uikit::showingWidgets(),
+                                   [](const auto& seen) { return seen.widget->touchable && seen.uncovered; });
+    }
+
+    void checkForDeadEnd() {
+        const bool frozen = time::scale() < 0.01f;
+        if (!frozen || somethingCanBePressed()) {
+            deadEndSince_ = -1;
+            return;
+        }
+        if (deadEndSince_ < 0) deadEndSince_ = time::unscaledNow();
+        if (time::unscaledNow() - deadEndSince_ > kLongestDeadEnd)
+            throw StepFailure("the world has stood still for a minute with nothing on screen to press");
+    }
+
+    // The city fills with traffic and effects the first time it is driven in, so counting starts after that.
+    void countObjectsInTheGarage() {
+        if (Motorcycle_Controller::playerCar()) hasDriven_ = true;
+        const bool inGarage = GameManager::playerInGarage() && !Motorcycle_Controller::playerCar();
+        if (!inGarage || !hasDriven_) return;
+        lastGarage_ = scene::objectCount();
+        if (firstGarage_ < 0) firstGarage_ = lastGarage_;
+    }
+
+    bool hasDriven_ = false;
+    double deadEndSince_ = -1;
+    int firstGarage_ = -1;
+    int lastGarage_ = -1;
+};
+
 }  // namespace
 
 void runMonkey(Session& session, double seconds) {
     Monkey monkey(session.seed() * 1'000'003 + static_cast<std::uint64_t>(time::frameCount()));
+    Watch watch;
     int framesToRest = 0;
     session.waitUntil(
         [&] {
+            watch.afterFrame();
             if (--framesToRest <= 0) framesToRest = monkey.act();
             return false;
         },
@@ -91,6 +169,7 @@ void runMonkey(Session& session, double seconds) {
     feed::releaseAll();
     session.frame();
     if (Session::hasEnded()) throw StepFailure("the game quit");
+    watch.atTheEnd();
 }
 
 }  // namespace adeda::playtest
