@@ -92,12 +92,13 @@ TEST_P(Driving, MeetsItsFigures) {
 
     startAt(0);
     session.place(kStart + kUp * 2.0f, 0);
-    EXPECT_LT(peakOf([] { return angleBetween(pose().up(), kUp); }, 3), 12);
+    const float drop = peakOf([] { return angleBetween(pose().up(), kUp); }, 3);
+    EXPECT_LT(drop, 12);
     EXPECT_TRUE(vehicle().isAllGrounded());
     EXPECT_EQ(log::errorCount(), 0);
-    fmt::print("| {} | {:.1f} | {:.1f} | {:.1f} | {:.0f} | {:.1f} | {:.0f} | {:.0f} |\n",
+    fmt::print("| {} | {:.1f} | {:.1f} | {:.1f} | {:.0f} | {:.1f} | {:.0f} | {:.0f} | {:.0f} |\n",
                content::kVehicleTemplates[GetParam()], pace.toHundred, pace.top, boosted, stop, reverse,
-               pace.radius, tip);
+               pace.radius, tip, drop);
 }
 
 TEST_P(Driving, AnswersEveryKindOfControl) {
@@ -125,6 +126,21 @@ TEST_P(Driving, AnswersEveryKindOfControl) {
         startAt(15);
         session.play(fmt::format("{}\nwait 1", brake));
         EXPECT_LT(speed(), 7) << brake;
+    }
+    // A boost paid with fuel, and the pad's free one that a boost pad gives too.
+    struct Boost {
+        const char* press;
+        int level;
+    };
+    constexpr Boost kBoosts[] = {{"key down \"Left Shift\"\nkey up \"Left Shift\"", 2},
+                                 {"tap hud_nos", 2},
+                                 {"pad down 1\npad up 1", 2},
+                                 {"pad down 2\npad up 2", 1}};
+    for (const Boost& boost : kBoosts) {
+        startAt(15);
+        vehicle().setBoostFuel(1);
+        session.play(fmt::format("{}\nwait 0.2", boost.press));
+        EXPECT_EQ(vehicle().boostLevel, boost.level) << boost.press;
     }
 }
 
