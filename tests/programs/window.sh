@@ -49,7 +49,11 @@ click btn_gotoRaces "$races"
 sleep 2
 click btn_notutorial "$no_tutorial"
 click btn_freeplay "$free_play"
-xdotool keydown Up sleep 5 keydown Left sleep 0.5 keyup Left keyup Up key Escape
+xdotool keydown Up sleep 5 keydown Left sleep 0.5 keyup Left keyup Up
+# Escape opens the quit dialog and closes it again; the third time its button ends the game.
+xdotool key Escape sleep 1 key Escape sleep 1
+grep -q "^doBackScreen : False$" "$data/log" || { cat "$data/log"; echo "Escape never closed the back screen"; exit 1; }
+xdotool key Escape
 click btn_quit "$quit"
 wait $game
 
