@@ -46,7 +46,7 @@ click() {
 
 # The console's code, tapped on the detection screen's title: at 800 x 480 a digit of 1 or 3 is a tap between
 # x 400 and 600, and one of 3 or 4 a tap between y 120 and 240 from the top. Its Screenie button saves the picture
-# into the data folder, for this machine has no phone's picture folder.
+# into the data folder, since a desktop has no phone's picture folder.
 tap_code() {
     local digit
     for ((i = 0; i < ${#code}; i++)); do
