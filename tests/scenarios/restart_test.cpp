@@ -23,7 +23,7 @@ bool changeSettingsDriveAndQuit(const TemporaryFolder& saves) {
     session.play(R"(
         tap btn_no
         tap btn_sensitivity_high
-        tap btn_steer_tilt
+        tap btn_steer_touch
         tap btn_back
         tap btn_gotoRaces
         tap btn_notutorial
@@ -44,7 +44,7 @@ TEST(Restart, KeepsTheSettingsTheStartCountAndTheOdometer) {
     session.play("until menu == moo_detect 30");
     EXPECT_EQ(prefs::getInt("totalplays"), 2);
     EXPECT_EQ(SetSensitivity::sensitivity(), 2);
-    EXPECT_TRUE(CarMain::accelerometerControls);
+    EXPECT_FALSE(CarMain::accelerometerControls);
     EXPECT_GT(Instructor::distanceDriven(), 5);
 }
 
