@@ -12,7 +12,9 @@ race() {
 }
 
 hash_of() {
-    "$bin/playtest" --seed 3 "$@" <(race 15) 2>/dev/null | tail -n 1
+    local said
+    said=$("$bin/playtest" --seed 3 "$@" <(race 15) 2>&1) || { echo "playtest $* failed: $said" >&2; return; }
+    tail -n 1 <<<"$said"
 }
 
 undrawn=$(hash_of --no-render)
