@@ -5,6 +5,7 @@
 
 #include "engine/base/lists.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/scene.h"
 #include "races/navigation/ai_handler.h"
 #include "tools/playtest/session.h"
@@ -73,6 +74,10 @@ protected:
                                        distanceFromLoop(vehicle->get<AIHandler>()->currentGroup, position));
             record.standing = length(vehicle->_body->velocity()) < 2 ? record.standing + 1.0f / 60 : 0;
             longestStop = std::max(longestStop, record.standing);
+            for (const Handle<CVehicle> other : vehicles) {
+                if (other != vehicle && other->currentlyEnabled())
+                    closestPair = std::min(closestPair, distance(position, other->object().position()));
+            }
         }
     }
 
@@ -89,21 +94,43 @@ protected:
     float nearestAppearance = INFINITY;
     float furthestOffLane = 0;
     float longestStop = 0;
+    float closestPair = INFINITY;  ///< m between the middles of a moving vehicle and any other
 };
 
-TEST_F(Traffic, OnEveryLoopItIsMetOftenKeepsItsLaneAndKeepsMoving) {
+TEST_F(Traffic, ThereIsEnoughOfItInFourBodies) {
     EXPECT_GE(std::ranges::count_if(vehicles, [](auto vehicle) { return vehicle->parked; }), 60);
-    for (int group = 1;
-         group < countOf(SimpleTrafficSpawner::loopMax) && SimpleTrafficSpawner::loopMax[group] > 0;
-         ++group) {
+    EXPECT_GE(std::ranges::count_if(vehicles, [](auto vehicle) { return !vehicle->parked; }), 40);
+    EXPECT_GE(std::ranges::count_if(SimpleTrafficSpawner::loopMax, [](int points) { return points > 1; }), 6);
+    std::set<const Mesh*> bodies;
+    for (const Handle<CVehicle> vehicle : vehicles) {
+        ASSERT_EQ(vehicle->hiSharedMeshes.size(), vehicle->loSharedMeshes.size()) << vehicle->name();
+        for (std::size_t variant = 0; variant < vehicle->hiSharedMeshes.size(); ++variant) {
+            EXPECT_NE(vehicle->hiSharedMeshes[variant], vehicle->loSharedMeshes[variant]) << vehicle->name();
+            EXPECT_LT(vehicle->loSharedMeshes[variant]->vertexCount(),
+                      vehicle->hiSharedMeshes[variant]->vertexCount());
+            bodies.insert(vehicle->hiSharedMeshes[variant].get());
+        }
+    }
+    EXPECT_GE(bodies.size(), 4u);
+}
+
+// Five minutes on the streets, shared among the loops.
+TEST_F(Traffic, OnEveryLoopItIsMetOftenKeepsItsLaneKeepsMovingAndKeepsApart) {
+    std::vector<int> loops;
+    for (int group = 1; group < countOf(SimpleTrafficSpawner::loopMax); ++group) {
+        if (SimpleTrafficSpawner::loopMax[group] > 0) loops.push_back(group);
+    }
+    ASSERT_FALSE(loops.empty());
+    for (const int group : loops) {
         met.clear();
         furthestOffLane = longestStop = 0;
-        tour(group, 20, 40);
+        tour(group, 20, 300.0f / static_cast<float>(loops.size()));
         EXPECT_GE(met.size(), 3u) << "loop " << group;
         EXPECT_LT(furthestOffLane, 3) << "loop " << group;
         EXPECT_LT(longestStop, 4) << "loop " << group;
     }
     EXPECT_GT(nearestAppearance, 48);
+    EXPECT_GT(closestPair, 3);
 }
 
 TEST_F(Traffic, ItBrakesForACarInItsLane) {
