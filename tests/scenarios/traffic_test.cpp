@@ -8,6 +8,8 @@
 #include "engine/render/mesh.h"
 #include "engine/scene/scene.h"
 #include "races/navigation/ai_handler.h"
+#include "races/race_handler.h"
+#include "races/race_manager.h"
 #include "tools/playtest/session.h"
 #include "vehicles/cameras/cam_smooth_follow.h"
 #include "vehicles/motorcycle_controller.h"
@@ -155,14 +157,47 @@ TEST_F(Traffic, ItBrakesForACarInItsLane) {
     EXPECT_LT(fastestWhenClose, 2.5f);
 }
 
-TEST_F(Traffic, TheCoursesAreClearOfItDuringARace) {
-    session.play("tap hud_changecontrols\ntap hud_exit\ntap vs0\ntap btn_play\nbot on");
-    const auto isInTheWay = [](Handle<CVehicle> vehicle) {
-        return vehicle->freePlayOnly && vehicle->currentlyEnabled();
+}  // namespace
+}  // namespace adeda
+
+namespace adeda {
+namespace {
+
+// Every race, driven by the bot among the city's traffic, which keeps off its course.
+class RaceAmongTraffic : public testing::TestWithParam<int> {};
+
+TEST_P(RaceAmongTraffic, IsFinishedWithNoTrafficInTheWay) {
+    playtest::Session session;
+    session.play(
+        fmt::format("pref raceunlockedx_{0} 1\ntap btn_yes\ntap btn_gotoRaces\ntap btn_notutorial\n"
+                    "tap vs{0}\ntap btn_play\nbot on",
+                    GetParam()));
+    const std::vector<Handle<CVehicle>> vehicles = scene::findComponents<CVehicle>(Inactive::Include);
+    ASSERT_GE(vehicles.size(), 100u);
+    bool inTheWay = false;
+    float closest = INFINITY;  // m from a race car to a shown traffic vehicle, while the race runs
+    ASSERT_TRUE(session.driver);
+    session.driver = [&, bot = session.driver] {
+        bot();
+        const Handle<RaceHandler> race = RaceManager::currentRace;
+        if (!race) return;  // the grid's way is only kept clear while the race runs
+        for (const Handle<CVehicle> vehicle : vehicles) {
+            if (!vehicle->currentlyEnabled()) continue;
+            inTheWay |= vehicle->freePlayOnly;
+            for (const Handle<Motorcycle_Controller> car : race->spawnedCars) {
+                if (car)
+                    closest =
+                        std::min(closest, distance(car->object().position(), vehicle->object().position()));
+            }
+        }
     };
-    session.wait(0.1);
-    EXPECT_FALSE(session.waitUntil([&] { return std::ranges::any_of(vehicles, isInTheWay); }, 40));
+    session.play("until menu == moo_eval 600");
+    EXPECT_FALSE(inTheWay);
+    EXPECT_GT(closest, 4);
+    session.play("expect race.cars.0.finished == true\nexpect errors == 0");
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryRace, RaceAmongTraffic, testing::Range(0, 16));
 
 }  // namespace
 }  // namespace adeda
