@@ -6,6 +6,7 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include "core/level_manager.h"
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
 #include "engine/physics/physics.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "missions/collecty_coin.h"
 #include "missions/instructor.h"
+#include "races/race_handler.h"
 #include "tests/support/temporary_folder.h"
 #include "tools/playtest/session.h"
 #include "vehicles/cameras/cam_smooth_follow.h"
@@ -185,6 +187,23 @@ TEST(CityPackagesRestart, WhatWasCollectedStaysCollectedAndUnlocksItsVehicles) {
         EXPECT_TRUE(type != Unlock::NOSBLACK || vehicle.myUnlockValue <= CollectyCoin::getNumCoins(4, true))
             << id;
     }
+}
+
+TEST(CityRaceStars, EveryStarOfEveryRaceMeetsTheStarGoal) {
+    playtest::Session session;
+    session.play(kIntoFreePlay);
+    ASSERT_EQ(LevelManager::sortedRaces.size(), 16u);
+    const auto& vehicles = VehicleManager::self->availableVehicles;
+    const auto goal = std::ranges::find_if(vehicles, [](auto v) { return v->myUnlockType == Unlock::STARS; });
+    ASSERT_NE(goal, vehicles.end());
+    const int id = static_cast<int>(goal - vehicles.begin());
+    EXPECT_FALSE(VehicleManager::isVehicleUnlocked(id));
+    for (const Handle<RaceHandler> race : LevelManager::sortedRaces) {
+        for (int star = 0; star < 4; ++star)
+            prefs::setInt(fmt::format("race_{}_starx_{}", race->myName, star), 1);
+    }
+    EXPECT_EQ(LevelManager::refreshRaceStars(), 64);
+    EXPECT_TRUE(VehicleManager::isVehicleUnlocked(id));
 }
 
 TEST(CityOdometer, TheLongestDistanceGoalIsMetOnTheRoad) {
