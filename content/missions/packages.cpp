@@ -127,7 +127,7 @@ constexpr Spot kBlackSpots[] = {
 
 constexpr AirSpot kBlackAirSpots[] = {
     {"loop",      {981, 27, 232}},
-    {"wall ride", {1040, 5, 425}},
+    {"wall ride", {1040, 7.5f, 434.5f}},
     {"hoop",      {1025, 9.5f, 253}},
     {"cannon",    {1046, 23, 245}},
     {"kicker",    {1066, 3.5f, 200}},

@@ -5,8 +5,11 @@
 
 #include "engine/base/lists.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/scene.h"
 #include "races/navigation/ai_handler.h"
+#include "races/race_handler.h"
+#include "races/race_manager.h"
 #include "tools/playtest/session.h"
 #include "vehicles/cameras/cam_smooth_follow.h"
 #include "vehicles/motorcycle_controller.h"
@@ -73,6 +76,10 @@ protected:
                                        distanceFromLoop(vehicle->get<AIHandler>()->currentGroup, position));
             record.standing = length(vehicle->_body->velocity()) < 2 ? record.standing + 1.0f / 60 : 0;
             longestStop = std::max(longestStop, record.standing);
+            for (const Handle<CVehicle> other : vehicles) {
+                if (other != vehicle && other->currentlyEnabled())
+                    closestPair = std::min(closestPair, distance(position, other->object().position()));
+            }
         }
     }
 
@@ -89,21 +96,43 @@ protected:
     float nearestAppearance = INFINITY;
     float furthestOffLane = 0;
     float longestStop = 0;
+    float closestPair = INFINITY;  ///< m between the middles of a moving vehicle and any other
 };
 
-TEST_F(Traffic, OnEveryLoopItIsMetOftenKeepsItsLaneAndKeepsMoving) {
+TEST_F(Traffic, ThereIsEnoughOfItInFourBodies) {
     EXPECT_GE(std::ranges::count_if(vehicles, [](auto vehicle) { return vehicle->parked; }), 60);
-    for (int group = 1;
-         group < countOf(SimpleTrafficSpawner::loopMax) && SimpleTrafficSpawner::loopMax[group] > 0;
-         ++group) {
+    EXPECT_GE(std::ranges::count_if(vehicles, [](auto vehicle) { return !vehicle->parked; }), 40);
+    EXPECT_GE(std::ranges::count_if(SimpleTrafficSpawner::loopMax, [](int points) { return points > 1; }), 6);
+    std::set<const Mesh*> bodies;
+    for (const Handle<CVehicle> vehicle : vehicles) {
+        ASSERT_EQ(vehicle->hiSharedMeshes.size(), vehicle->loSharedMeshes.size()) << vehicle->name();
+        for (std::size_t variant = 0; variant < vehicle->hiSharedMeshes.size(); ++variant) {
+            EXPECT_NE(vehicle->hiSharedMeshes[variant], vehicle->loSharedMeshes[variant]) << vehicle->name();
+            EXPECT_LT(vehicle->loSharedMeshes[variant]->vertexCount(),
+                      vehicle->hiSharedMeshes[variant]->vertexCount());
+            bodies.insert(vehicle->hiSharedMeshes[variant].get());
+        }
+    }
+    EXPECT_GE(bodies.size(), 4u);
+}
+
+// Five minutes on the streets, shared among the loops.
+TEST_F(Traffic, OnEveryLoopItIsMetOftenKeepsItsLaneKeepsMovingAndKeepsApart) {
+    std::vector<int> loops;
+    for (int group = 1; group < countOf(SimpleTrafficSpawner::loopMax); ++group) {
+        if (SimpleTrafficSpawner::loopMax[group] > 0) loops.push_back(group);
+    }
+    ASSERT_FALSE(loops.empty());
+    for (const int group : loops) {
         met.clear();
         furthestOffLane = longestStop = 0;
-        tour(group, 20, 40);
+        tour(group, 20, 300.0f / static_cast<float>(loops.size()));
         EXPECT_GE(met.size(), 3u) << "loop " << group;
         EXPECT_LT(furthestOffLane, 3) << "loop " << group;
         EXPECT_LT(longestStop, 4) << "loop " << group;
     }
     EXPECT_GT(nearestAppearance, 48);
+    EXPECT_GT(closestPair, 3);
 }
 
 TEST_F(Traffic, ItBrakesForACarInItsLane) {
@@ -128,14 +157,47 @@ TEST_F(Traffic, ItBrakesForACarInItsLane) {
     EXPECT_LT(fastestWhenClose, 2.5f);
 }
 
-TEST_F(Traffic, TheCoursesAreClearOfItDuringARace) {
-    session.play("tap hud_changecontrols\ntap hud_exit\ntap vs0\ntap btn_play\nbot on");
-    const auto isInTheWay = [](Handle<CVehicle> vehicle) {
-        return vehicle->freePlayOnly && vehicle->currentlyEnabled();
+}  // namespace
+}  // namespace adeda
+
+namespace adeda {
+namespace {
+
+// Every race, driven by the bot among the city's traffic, which keeps off its course.
+class RaceAmongTraffic : public testing::TestWithParam<int> {};
+
+TEST_P(RaceAmongTraffic, IsFinishedWithNoTrafficInTheWay) {
+    playtest::Session session;
+    session.play(
+        fmt::format("pref raceunlockedx_{0} 1\ntap btn_yes\ntap btn_gotoRaces\ntap btn_notutorial\n"
+                    "tap vs{0}\ntap btn_play\nbot on",
+                    GetParam()));
+    const std::vector<Handle<CVehicle>> vehicles = scene::findComponents<CVehicle>(Inactive::Include);
+    ASSERT_GE(vehicles.size(), 100u);
+    bool inTheWay = false;
+    float closest = INFINITY;  // m from a race car to a shown traffic vehicle, while the race runs
+    ASSERT_TRUE(session.driver);
+    session.driver = [&, bot = session.driver] {
+        bot();
+        const Handle<RaceHandler> race = RaceManager::currentRace;
+        if (!race) return;  // the grid's way is only kept clear while the race runs
+        for (const Handle<CVehicle> vehicle : vehicles) {
+            if (!vehicle->currentlyEnabled()) continue;
+            inTheWay |= vehicle->freePlayOnly;
+            for (const Handle<Motorcycle_Controller> car : race->spawnedCars) {
+                if (car)
+                    closest =
+                        std::min(closest, distance(car->object().position(), vehicle->object().position()));
+            }
+        }
     };
-    session.wait(0.1);
-    EXPECT_FALSE(session.waitUntil([&] { return std::ranges::any_of(vehicles, isInTheWay); }, 40));
+    session.play("until menu == moo_eval 600");
+    EXPECT_FALSE(inTheWay);
+    EXPECT_GT(closest, 4);
+    session.play("expect race.cars.0.finished == true\nexpect errors == 0");
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryRace, RaceAmongTraffic, testing::Range(0, 16));
 
 }  // namespace
 }  // namespace adeda

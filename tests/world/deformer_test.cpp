@@ -1,3 +1,4 @@
+#include "engine/physics/colliders.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "tests/support/driving_test.h"
@@ -11,11 +12,12 @@ class Deformers : public EngineTest {
 protected:
     /// A row of vertices along X, a quarter of a metre apart.
     template <class T>
-    Handle<T> make() {
+    Handle<T> make(std::vector<Handle<MeshCollider>> colliders = {}) {
         rest->setVertices({{0, 0, 0}, {0.25f, 0, 0}, {0.5f, 0, 0}, {0.75f, 0, 0}, {1, 0, 0}});
         renderer->sharedMesh = rest;
         const Handle<T> deformer = renderer->object().add<T>();
         deformer->DeformMeshes = {renderer};
+        deformer->DeformColliders = std::move(colliders);
         deformer->deformNoise = 0;
         runFrames(1);
         return deformer;
@@ -60,6 +62,23 @@ TEST_F(Deformers, MudRipplesInARingOnEverySecondLastingContact) {
     mud->onContactStay(hitAtOrigin(2));
     const float heights[] = {-0.0618f, 0.1214f, 0.0809f, -0.0155f, 0};
     for (int vertex = 0; vertex < 5; ++vertex) EXPECT_NEAR(moved(vertex).y, heights[vertex], 1e-4);
+}
+
+TEST_F(Deformers, MudGoesOnRipplingPastACollisionMeshThatNoLongerFits) {
+    const auto collisionMesh = [&](const char* name) {
+        const Handle<MeshCollider> collider = renderer->object().addChild(name)->add<MeshCollider>();
+        collider->setMesh(Mesh::quad());
+        return collider;
+    };
+    const Handle<MeshCollider> swapped = collisionMesh("swapped");
+    const Handle<MeshCollider> kept = collisionMesh("kept");
+    const Handle<MudDamage> mud = make<MudDamage>({swapped, kept});
+    swapped->setMesh(Mesh::cube());
+    const Ref<Mesh> keptBefore = kept->mesh();
+    for (int step = 0; step < 2; ++step) mud->onContactStay(hitAtOrigin(2));
+    EXPECT_EQ(timesLogged("MudDamage Error: "), 1);
+    EXPECT_NE(kept->mesh(), keptBefore);
+    EXPECT_NE(moved(0), kZero);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "world/deform/deformer.h"
 
+#include "engine/base/lists.h"
 #include "engine/base/random.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
@@ -88,6 +89,10 @@ void Deformer::deformColliders(const Collision& collision, Vec3 hit) {
     for (std::size_t i = 0; i < m_colliderData.size(); ++i) {
         const Handle<MeshCollider> collider = DeformColliders[i];
         if (!collider || !collider->mesh() || !meshIsnearAContact(collision, collider->object())) continue;
+        if (collider->mesh()->vertexCount() != countOf(m_colliderData[i].permaVerts)) {
+            colliderFailed(*collider, "the collision mesh no longer matches its rest shape");
+            continue;
+        }
         const Ref<Mesh> copy = makeAsset<Mesh>(*collider->mesh());
         if (!DeformMesh(*copy, m_colliderData[i], collider->object(), collision, hit)) continue;
         copy->recalculateBounds();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/physics/contacts.h"
@@ -60,6 +61,8 @@ protected:
     }
     /// Moves one vertex for a contact at `point`, both in the mesh's space. False when it is out of reach.
     virtual bool displace(Vec3& vertex, Vec3 point, Vec3 hit) const = 0;
+    /// A collision mesh that could not be dented; the others still are.
+    virtual void colliderFailed(const MeshCollider& /*collider*/, std::string_view /*why*/) const {}
 
     void deform(const Collision& collision);
     void bounce(float factor);

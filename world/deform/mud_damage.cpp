@@ -1,5 +1,8 @@
 #include "world/deform/mud_damage.h"
 
+#include "engine/base/log.h"
+#include "engine/physics/colliders.h"
+
 namespace adeda {
 
 ADEDA_COMPONENT(MudDamage);
@@ -13,6 +16,10 @@ MudDamage::MudDamage() {
     maxDeform = 0.4f;
     maxNodeRotationStep = 0;
     maxNodeRotation = 0;
+}
+
+void MudDamage::colliderFailed(const MeshCollider& collider, std::string_view why) const {
+    log::error("MudDamage Error: {} ({})", why, collider.object().name());
 }
 
 void MudDamage::onContactStay(const Collision& collision) {

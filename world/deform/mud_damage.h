@@ -23,6 +23,7 @@ public:
 protected:
     bool meshIsnearAContact(const Collision& collision, const SceneObject& space) const override;
     bool displace(Vec3& vertex, Vec3 point, Vec3 hit) const override;
+    void colliderFailed(const MeshCollider& collider, std::string_view why) const override;
 
 private:
     bool flipFlop = false;  ///< only every second lasting contact ripples
