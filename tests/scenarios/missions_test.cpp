@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "core/tt.h"
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
 #include "engine/physics/rigidbody.h"
@@ -27,6 +28,7 @@
 #include "ui/minimap/minimap_manager.h"
 #include "ui/screens/moo_eval.h"
 #include "vehicles/motorcycle_controller.h"
+#include "world/traffic/c_vehicle.h"
 
 namespace adeda {
 namespace {
@@ -284,6 +286,37 @@ TEST_F(Missions, AChaseEndsWhenTheBikeHasRammedEveryQuarryToAStop) {
     session.wait(4);
     for (const Vehicle quarry : quarries) EXPECT_LT(length(quarry->body->velocity()), 1);
     EXPECT_EQ(mission.starEndStates.front(), true);
+}
+
+TEST_F(Missions, RidingIntoTrafficCostsTheSafetyStar) {
+    boot(kSportBike);
+    MissionHandler& mission = start(kDiamondDash);
+    session.play("tap btn_play\nwait 1");
+    Motorcycle_Controller& bike = *Motorcycle_Controller::playerCar();
+    const auto parkedNearest = [&bike](Inactive inactive) {
+        Handle<CVehicle> nearest;
+        for (const Handle<CVehicle> car : scene::findComponents<CVehicle>(inactive)) {
+            const auto range = [&bike](Handle<CVehicle> other) {
+                return distance(other->object().position(), bike.object().position());
+            };
+            if (car->parked && (!nearest || range(car) < range(nearest))) nearest = car;
+        }
+        return nearest;
+    };
+    // Beside a parking place first, so that the grid wakes its car.
+    const Handle<CVehicle> place = parkedNearest(Inactive::Include);
+    ASSERT_TRUE(place);
+    session.place(place->object().position() + place->object().right() * 25.0f + kUp * 0.3f, 0);
+    session.wait(1);
+    const Handle<CVehicle> parked = parkedNearest(Inactive::Skip);
+    ASSERT_TRUE(parked);
+    const SceneObject& car = parked->object();
+    const Vec3 side = car.right();
+    const Vec3 runUp = car.position() + side * 8.0f + kUp * 0.3f;
+    session.place(runUp, std::atan2(-side.x, -side.z) * kRadToDeg);
+    bike.body->setVelocity(-side * 12.0f);
+    EXPECT_TRUE(session.waitUntil([&] { return mission.othersFinishedFirst; }, 2));
+    EXPECT_EQ(Instructor::self->string2, TT::blue("Hit a civilian!"));
 }
 
 TEST_F(Missions, CancelRetryAndCloseLeaveNoVehicleOrMarkerBehind) {
