@@ -346,8 +346,14 @@ TEST_F(Missions, CancelRetryAndCloseLeaveNoVehicleOrMarkerBehind) {
     EXPECT_EQ(teamVehicles(), 2) << "a retry replaces the teams";
     EXPECT_NE(mission.currentState(), State::state_intro);
 
-    MissionManager::cancelMission();
-    session.play("until menu == moo_eval 2\ntap btn_eval_close\nuntil menu == moo_garage 2");
+    // Leaving by the HUD cancels the mission too.
+    session.play(R"(
+        tap hud_changecontrols
+        tap hud_exit
+        until menu == moo_eval 2
+        tap btn_eval_close
+        until menu == moo_garage 2
+    )");
     EXPECT_EQ(teamVehicles(), 0);
     EXPECT_EQ(markersOfMissionsAndTeams(), 0);
     EXPECT_FALSE(mission.playerTarget->object().activeSelf());
