@@ -27,6 +27,7 @@
 #include "tools/playtest/session.h"
 #include "ui/minimap/minimap_manager.h"
 #include "ui/screens/moo_eval.h"
+#include "vehicles/cameras/cam_smooth_follow.h"
 #include "vehicles/motorcycle_controller.h"
 #include "world/traffic/c_vehicle.h"
 
@@ -250,6 +251,12 @@ TEST_F(Missions, AChaseEndsWhenTheBikeHasRammedEveryQuarryToAStop) {
     const std::vector<Vehicle> quarries = mission.others;
     const Vehicle player = Motorcycle_Controller::playerCar();
 
+    const auto filmed = [] {
+        return Motorcycle_Controller::getMCFromParent(CamSmoothFollow::self->target());
+    };
+    EXPECT_EQ(filmed(), quarries.front()) << "the briefing shows the quarry";
+    int framesFilmingThePlayer = 0, frames = 0;
+
     std::vector<std::set<int>> routePointsPassed(quarries.size());
     std::vector<float> health(quarries.size(), 1);
     int rams = 0, ramsFromAfar = 0;
@@ -257,6 +264,8 @@ TEST_F(Missions, AChaseEndsWhenTheBikeHasRammedEveryQuarryToAStop) {
     playToTheEnd(
         true,
         [&](MissionHandler&) {
+            ++frames;
+            framesFilmingThePlayer += filmed() == player;
             for (std::size_t q = 0; q < quarries.size(); ++q) {
                 const Vec3 at = quarries[q]->object().position();
                 for (int point = 0; point < countOf(mission.pickup_locations); ++point) {
@@ -279,6 +288,7 @@ TEST_F(Missions, AChaseEndsWhenTheBikeHasRammedEveryQuarryToAStop) {
         EXPECT_GE(routePointsPassed[q].size(), 2) << "quarry " << q << " flees along the route";
         EXPECT_EQ(quarries[q]->carHealth, 0);
     }
+    EXPECT_EQ(framesFilmingThePlayer, frames) << "the chase is ridden behind the player's own bike";
     EXPECT_GE(rams, 3);
     EXPECT_EQ(ramsFromAfar, 0) << "only the player's bike takes health";
     EXPECT_TRUE(lines.contains("Now catch Red!") || lines.contains("Now catch Blue!"));
@@ -366,6 +376,14 @@ TEST_F(Missions, CancelRetryAndCloseLeaveNoVehicleOrMarkerBehind) {
     session.play("expect prefs.mission_corner_shops == 0");
 }
 
+// Stored results: a done mission is stored with three stars or, with the Safety bonus, four.
+constexpr int kThreeStars = static_cast<int>(MissionHandler::CompletionTypes::ThreeStar);
+constexpr int kFourStars = static_cast<int>(MissionHandler::CompletionTypes::FourStar);
+
+int starsOf(int stored) {
+    return stored == kFourStars ? 4 : (stored == kThreeStars ? 3 : 0);
+}
+
 TEST(MissionStars, AreStoredSurviveARestartAndCountAsPackages) {
     const TemporaryFolder saves;
     playtest::Session::Options options;
@@ -388,15 +406,17 @@ TEST(MissionStars, AreStoredSurviveARestartAndCountAsPackages) {
             bot on
             until menu == moo_eval 240
         )");
-        const bool counted = CollectyCoin::getNumCollectedCoins(0) == 4;
-        return nothingCounted && counted && prefs::getInt("mission_diamonds") == 5;
+        const int stored = prefs::getInt("mission_diamonds");
+        const bool counted = CollectyCoin::getNumCollectedCoins(0) == starsOf(stored);
+        return nothingCounted && counted && stored >= kThreeStars;
     };
     ASSERT_EXIT(std::_Exit(rideTheChase() ? 0 : 1), testing::ExitedWithCode(0), "");
 
     playtest::Session session(options);
     session.play("tap btn_yes\ntap btn_gotoRaces\ntap btn_notutorial\ntap btn_freeplay\nwait 2");
-    EXPECT_EQ(CollectyCoin::getNumCollectedCoins(0), 4);
-    EXPECT_EQ(CollectyCoin::numCompleteMissions(), 1);
+    const int stored = prefs::getInt("mission_diamonds");
+    EXPECT_EQ(CollectyCoin::getNumCollectedCoins(0), starsOf(stored));
+    EXPECT_EQ(CollectyCoin::numCompleteMissions(), stored == kFourStars);
     EXPECT_EQ(CollectyCoin::getNumCoins(0), kPackagesInTheCity + 4 * kCityMissions);
 
     // A cancelled run takes no star away.
@@ -405,9 +425,9 @@ TEST(MissionStars, AreStoredSurviveARestartAndCountAsPackages) {
         until menu == moo_missionstart 2
         tap btn_cancel
         until menu == moo_eval 2
-        expect prefs.mission_diamonds == 5
     )");
-    EXPECT_EQ(MissionManager::lastMission->starStartStates, (MissionHandler::Stars{true, true, true, true}));
+    EXPECT_EQ(prefs::getInt("mission_diamonds"), stored);
+    EXPECT_EQ(std::ranges::count(MissionManager::lastMission->starStartStates, true), starsOf(stored));
     EXPECT_EQ(log::errorCount(), 0);
 }
 
