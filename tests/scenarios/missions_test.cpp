@@ -96,6 +96,19 @@ protected:
                                  vehicle));
     }
 
+    /// Stops the player's vehicle there, on the handbrake, facing the mission's giver.
+    void pullUp(const MissionHandler& mission, Vec3 from) {
+        const Vec3 way = mission.person->object().position() - from;
+        session.play("key down Space");
+        session.place(from + kUp * 0.3f, std::atan2(way.x, way.z) * kRadToDeg);
+    }
+
+    /// A little way from the giver, towards the mission's start.
+    static Vec3 besideTheGiver(const MissionHandler& mission) {
+        const Vec3 giver = mission.person->object().position();
+        return giver + normalized(flattened(mission.starts_friendly.front()->position() - giver)) * 5.0f;
+    }
+
     MissionHandler& start(int number) {
         session.play(fmt::format("mission {}\nuntil menu == moo_missionstart 2", number));
         return *MissionManager::currentMission;
@@ -336,12 +349,14 @@ TEST_F(Missions, CancelRetryAndCloseLeaveNoVehicleOrMarkerBehind) {
     const auto missions = scene::findComponents<MissionHandler>();
     const Handle<MissionHandler> delivery =
         *std::ranges::find(missions, kSpecialDelivery, &MissionHandler::missionNumber);
-    const Vec3 giver = delivery->person->object().position();
-    session.place(giver + Vec3{3, 0.3f, 0}, 0);
+    pullUp(*delivery, besideTheGiver(*delivery));
     session.wait(2);
+    ASSERT_TRUE(delivery->person->carInside);
+    EXPECT_EQ(MissionStarter::currentMisison(), delivery);
     const MissionStarter& hud = *MissionStarter::self;
     for (const Handle<SceneObject> part : {hud.startObject, hud.previewObject, hud.arrowObject})
         EXPECT_FALSE(part->activeSelf());
+    session.play("key up Space");
 
     MissionHandler& mission = start(kSpecialDelivery);
     session.play(R"(
@@ -442,17 +457,10 @@ TEST_F(OfferedMissions, ShowAGiverOnTheMapAndAPromptBesideHer) {
     const auto missions = scene::findComponents<MissionHandler>();
     MissionHandler& delivery =
         **std::ranges::find(missions, kSpecialDelivery, &MissionHandler::missionNumber);
-    const SceneObject& giver = delivery.person->object();
     const MissionStarter& hud = *MissionStarter::self;
 
     // Within sight: her picture, the way to her, and the stars still to win.
-    const Vec3 road = delivery.starts_friendly.front()->position();
-    const auto facingHer = [&](Vec3 from) {
-        const Vec3 way = giver.position() - from;
-        session.place(from + kUp * 0.3f, std::atan2(way.x, way.z) * kRadToDeg);
-    };
-    session.play("key down Space");
-    facingHer(road);
+    pullUp(delivery, delivery.starts_friendly.front()->position());
     session.wait(2);
     EXPECT_TRUE(hasText("Pull over to begin!"));
     EXPECT_TRUE(hud.previewObject->activeSelf());
@@ -463,7 +471,7 @@ TEST_F(OfferedMissions, ShowAGiverOnTheMapAndAPromptBesideHer) {
     }
 
     // Pulled over beside her: the start button and the score so far.
-    facingHer(giver.position() + normalized(flattened(road - giver.position())) * 5.0f);
+    pullUp(delivery, besideTheGiver(delivery));
     session.wait(1);
     EXPECT_TRUE(hud.startObject->activeSelf());
     EXPECT_TRUE(hasText("Completed: 0/4"));
