@@ -226,7 +226,10 @@ TEST_P(Deliveries, RunFromTheIntroToTheResultCardAndEitherSideCanWin) {
     EXPECT_EQ(mission.playerScore > mission.enemyScore, GetParam().weWin);
     EXPECT_GE(log.pickupsByOurs, 1);
     EXPECT_GE(log.pickupsByTheirs, 1);
-    EXPECT_GE(log.thefts + log.recoveries, 1) << "the package changes teams on the road";
+    EXPECT_GE(log.thefts, 1) << "the package is knocked off a bearer";
+    if (GetParam().botDrives) {
+        EXPECT_GE(log.recoveries, 1);
+    }
     EXPECT_EQ(log.deliveries, mission.playerScore + mission.enemyScore);
     if (!GetParam().botDrives) {
         EXPECT_EQ(log.deliveriesByComputers, log.deliveries);
