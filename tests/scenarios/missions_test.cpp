@@ -372,7 +372,7 @@ TEST_F(Missions, CancelRetryAndCloseLeaveNoVehicleOrMarkerBehind) {
         wait 10
     )");
     EXPECT_EQ(teamVehicles(), 2) << "a retry replaces the teams";
-    EXPECT_NE(mission.currentState(), State::state_intro);
+    EXPECT_EQ(mission.currentState(), State::state_got_contraband) << "the drop-offs are on show";
 
     // Leaving by the HUD cancels the mission too.
     session.play(R"(
@@ -386,7 +386,9 @@ TEST_F(Missions, CancelRetryAndCloseLeaveNoVehicleOrMarkerBehind) {
     EXPECT_EQ(markersOfMissionsAndTeams(), 0);
     EXPECT_FALSE(mission.playerTarget->object().activeSelf());
     EXPECT_FALSE(mission.aiTarget->object().activeSelf());
-    EXPECT_FALSE(mission.dummy_contra->activeSelf());
+    for (const Handle<SceneObject> dummy :
+         {mission.dummy_contra, mission.dummy_dropoff_friendly, mission.dummy_dropoff_other})
+        EXPECT_FALSE(dummy->activeSelf());
     const PlayerGPSHandler& gps = *PlayerGPSHandler::self;
     EXPECT_FALSE(gps.GPSTrail->enabled());
     EXPECT_TRUE(std::ranges::none_of(
