@@ -88,6 +88,8 @@ void addPlayerGps() {
     gps->DrawLines = true;
     gps->GPSTrail = line;
     gps->NavLayerCosts = {kOffRoadCost, 1};
+    // Quick enough that at full speed the dots still string out ahead rather than bunch round the vehicle.
+    gps->lerpSpeed = 10;
     gps->dotSource = addShape(object, "route_dot", dot, materials::glow());
     gps->dotSource->get<MeshRenderer>()->castShadows = false;
 }

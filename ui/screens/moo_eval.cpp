@@ -104,8 +104,8 @@ void Moo_Eval::evalRetry() {
     StateManager::evalClosed();
 
     if (!mission) return RaceManager::startRace(RaceManager::lastRace);
-    // Not the mission on offer: by now a giver nearby may have put another one there.
-    MissionManager::MissionStarted(mission, true);
+    // No giver ticks behind the card, so the mission on offer is still the one that ended.
+    MissionManager::MissionStarted(MissionStarter::currentMisison(), true);
     if (const Handle<MissionStarter> hud = MissionStarter::self) {
         hud->refreshUIElements();
         hud->showGO();

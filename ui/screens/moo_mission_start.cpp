@@ -143,6 +143,11 @@ void Moo_MissionStart::introduceMission() {
     poppedUpTime = -1;
 }
 
+void Moo_MissionStart::followPlayer() {
+    if (const auto player = Motorcycle_Controller::playerCar()) player->sendToCamera(false);
+    CamSmoothFollow::rigidBodyOverride = nullptr;
+}
+
 bool Moo_MissionStart::isDue(bool& done, float seconds) const {
     return time::now() > poppedUpTime + seconds && !std::exchange(done, true);
 }
@@ -150,10 +155,7 @@ bool Moo_MissionStart::isDue(bool& done, float seconds) const {
 void Moo_MissionStart::countDown() {
     if (isDue(steps_.race_doneX, 1.8f)) Screen_Manager::Instance->ShowHud(true, false);
     if (isDue(steps_.race_done3, 2.0f)) Instructor::flashAlone(TT::red("3"));
-    if (isDue(steps_.race_camSwitch, 2.5f)) {
-        if (const auto player = Motorcycle_Controller::playerCar()) player->sendToCamera(false);
-        CamSmoothFollow::rigidBodyOverride = nullptr;
-    }
+    if (isDue(steps_.race_camSwitch, 2.5f)) followPlayer();
     if (isDue(steps_.race_done2, 3.0f)) Instructor::flash(TT::red("2"));
     if (isDue(steps_.race_done1, 4.0f)) Instructor::flash(TT::red("1"));
     if (isDue(steps_.race_doneGo, 5.0f)) {
@@ -170,7 +172,11 @@ void Moo_MissionStart::buttonPressed(std::string_view inString) {
     const Handle<MissionHandler> mission = MissionManager::currentMission;
     if (inString == "btn_play") {
         popDown(false);
-        if (mission) mission->setCurrentState(MissionHandler::MissionState::state_get_contraband);
+        if (mission) {
+            mission->setCurrentState(MissionHandler::MissionState::state_get_contraband);
+            // The briefing showed the other team; the run is played behind the player's own vehicle.
+            followPlayer();
+        }
         if (RaceManager::currentRace) RaceManager::currentRace->myState = RaceHandler::RaceState::PLAYING;
         Screen_Manager::debugTimer = kHudReturnDelay;
     } else if (inString == "btn_cancel" && mission) {

@@ -44,6 +44,7 @@ private:
     void countDown();
     /// True once, when that many seconds of the intro have passed.
     bool isDue(bool& done, float seconds) const;
+    static void followPlayer();
 
     struct CountdownSteps {
         bool race_doneX = false, race_done3 = false, race_camSwitch = false, race_done2 = false;
