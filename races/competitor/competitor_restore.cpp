@@ -22,6 +22,8 @@ constexpr float kStallBeforeReverse = 1.44f;  // s
 constexpr float kStallBeforeRestore = 4;      // s
 constexpr float kRepeatedStall = 8;           // s
 constexpr float kReverseTime = 5.2f;          // s
+// A car that stalls again this soon after reversing is wedged: it is restored rather than reversed for good.
+constexpr float kReverseAgainAfter = 8;  // s
 
 constexpr float kLeastHangTime = 0.1f;   // s
 constexpr float kDropClearance = 34.4f;  // m
@@ -132,7 +134,7 @@ void Competitor::checkNoMove(const Aim& aim) {
     const bool stalled = lengthSquared(position() - lastNoMovePosition) < kStallSquaredStep;
     noMoveTime = stalled ? noMoveTime + time::kPhysicsStep : 0;
     if (noMoveTime > kStallBeforeRestore) restoreAfterStall(aim);
-    if (noMoveTime > kStallBeforeReverse && !isReversing && _timeSinceReverse > 4)
+    if (noMoveTime > kStallBeforeReverse && !isReversing && _timeSinceReverse > kReverseAgainAfter)
         _reverseTime = kReverseTime;
     lastNoMovePosition = position();
 }

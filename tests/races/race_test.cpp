@@ -88,6 +88,21 @@ TEST_F(RaceTest, ACarOnTheHookWaitsForAClearRoad) {
     EXPECT_EQ(car(1).body->constraints(), Rigidbody::kFreezeNone);
 }
 
+TEST_F(RaceTest, AWedgedOpponentThatReversingCannotFreeIsRestored) {
+    start();
+    driveTo(1, 3);
+    // A sled has no engine: it stays wedged however it is driven, and reversing frees it no more than a wall.
+    int reversals = 0;
+    bool wasReversing = false;
+    for (int step = 0; step < 25 * 50 && racer(1).restoreCount == 0; ++step) {
+        runFor(0.02);
+        reversals += racer(1).isReversing && !wasReversing;
+        wasReversing = racer(1).isReversing;
+    }
+    EXPECT_EQ(racer(1).restoreCount, 1);
+    EXPECT_LE(reversals, 1);
+}
+
 TEST_F(RaceTest, ACourseWithoutWaypointsIsLoggedAndLeavesTheCarAlone) {
     race->clearWaypoints();
     start();
