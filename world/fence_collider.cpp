@@ -21,7 +21,12 @@ Handle<BoxCollider> FenceCollider::coll() {
 void FenceCollider::startUp() {
     pendingHit = false;
     CObject::startUp();
-    if (!m_alwaysEnabled) showMesh(false, false);
+    if (m_alwaysEnabled) return;
+    showMesh(false, false);
+    if (body() && coll()) {
+        coll()->setTrigger(true);
+        body()->setKinematic(true);
+    }
 }
 
 // The object stays active while it is hidden: only its renderer and its physics are switched.

@@ -99,6 +99,19 @@ TEST_F(ZombieTest, FlinchesAtANudgeAndThenCarriesOn) {
     EXPECT_EQ(clip(), before);
 }
 
+TEST_F(ZombieTest, LaidOnTheGroundItKeepsRoughlyTheWayItFaced) {
+    runFrames(1);
+    for (const float yaw : {90.0f, -150.0f}) {
+        zombie->object().setLocalEulerAngles({0, yaw, 0});
+        zombie->placeOnGround(true);
+        const Vec3 facing = zombie->object().forward();
+        const float turned = CZombie::fixAngle(std::atan2(facing.x, facing.z) * kRadToDeg - yaw);
+        EXPECT_GE(turned, -40.5f) << yaw;
+        EXPECT_LT(turned, 39.5f) << yaw;
+        EXPECT_NEAR(zombie->object().position().y, 0, 1e-3);
+    }
+}
+
 TEST_F(ZombieTest, AHardHitCollectsThePackageAndLeavesItsCarrierLyingThere) {
     destroyNow(zombie->object());
     spawn<PoolManager>();

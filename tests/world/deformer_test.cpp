@@ -1,4 +1,5 @@
 #include "engine/physics/colliders.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "tests/support/driving_test.h"
@@ -62,6 +63,22 @@ TEST_F(Deformers, MudRipplesInARingOnEverySecondLastingContact) {
     mud->onContactStay(hitAtOrigin(2));
     const float heights[] = {-0.0618f, 0.1214f, 0.0809f, -0.0155f, 0};
     for (int vertex = 0; vertex < 5; ++vertex) EXPECT_NEAR(moved(vertex).y, heights[vertex], 1e-4);
+}
+
+// A fence ignores what touches its own wheels; mud ripples under every contact point, wheels or not.
+TEST_F(Deformers, OnlyTheFenceIgnoresContactsAtItsOwnWheels) {
+    const Handle<WheelCollider> wheel = renderer->object().add<WheelCollider>();
+    const Collision atWheel{.relativeVelocity = kForward * 10.0f,
+                            .contacts = {ContactPoint{.thisCollider = wheel}}};
+
+    const Handle<FenceDamage> fence = make<FenceDamage>();
+    fence->onContactBegin(atWheel);
+    EXPECT_EQ(moved(0), kZero);
+    destroyNow(fence);
+
+    const Handle<MudDamage> mud = make<MudDamage>();
+    mud->onContactBegin(atWheel);
+    EXPECT_NEAR(moved(0).y, -0.0618f, 1e-4);
 }
 
 TEST_F(Deformers, MudGoesOnRipplingPastACollisionMeshThatNoLongerFits) {

@@ -1,9 +1,11 @@
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
 #include "tests/support/driving_test.h"
 #include "vehicles/cameras/cam_effects.h"
 #include "world/c_object_manager.h"
 #include "world/grid_culling.h"
 #include "world/traffic/c_vehicle.h"
+#include "world/traffic/car_scaler.h"
 #include "world/traffic/simple_traffic_point.h"
 #include "world/traffic/simple_traffic_spawner.h"
 
@@ -104,6 +106,48 @@ TEST_F(Grid, AVehicleAppearsOnlyFarAheadAndThenStaysWhileInViewOrClose) {
     }
     CObjectManager::ResetTraffic();
     EXPECT_EQ(vehicle->object().position(), kHome + kForward * 30.0f);
+}
+
+// The last body variant is kept for the spawner to ask for; a draw of it becomes the one before.
+TEST_F(Grid, AVehicleDrawsItsBodyFromAllButTheLastVariant) {
+    const std::vector<Ref<Mesh>> four(4, makeAsset<Mesh>());
+    int drawn[4] = {};
+    for (int i = 0; i < 800; ++i) {
+        const Handle<CVehicle> vehicle = place<CVehicle>(kHome + kRight * float(i % 40));
+        vehicle->hiSharedMeshes = four;
+        runFrames(1);
+        ++drawn[vehicle->meshID];
+        destroyNow(vehicle->object());
+    }
+    EXPECT_NEAR(drawn[0], 200, 60);
+    EXPECT_NEAR(drawn[1], 200, 60);
+    EXPECT_NEAR(drawn[2], 400, 70);
+    EXPECT_EQ(drawn[3], 0);
+
+    const std::pair<std::vector<Ref<Mesh>>, int> forced[] = {{four, 3}, {{makeAsset<Mesh>()}, -1}};
+    for (const auto& [variants, force] : forced) {
+        const Handle<CVehicle> vehicle = place<CVehicle>(kHome);
+        vehicle->hiSharedMeshes = variants;
+        vehicle->forceMeshID = force;
+        runFrames(1);
+        EXPECT_EQ(vehicle->meshID, force < 0 ? 0 : force);
+    }
+}
+
+TEST_F(Grid, AVehicleThatAppearsOnItsRoofIsTurnedOverAndGrowsIn) {
+    const Handle<CVehicle> vehicle = place<CVehicle>(kHome + kForward * 60.0f);
+    vehicle->object().setRotation(fromEuler(0, 0, 180));
+    vehicle->object().add<CarScaler>();
+    const Handle<SceneObject> distant = vehicle->object().addChild("distant");
+    vehicle->lowQualityObjects = {distant};
+    step(3);
+    ASSERT_TRUE(vehicle->object().isActive());
+    EXPECT_GT(vehicle->object().up().y, 0.99f);
+    EXPECT_TRUE(distant->isActive());
+    EXPECT_GT(distant->localScale().x, 0);
+    EXPECT_LT(distant->localScale().x, 0.5f);
+    step(100);
+    EXPECT_EQ(distant->localScale(), kOne);
 }
 
 TEST_F(Grid, TheSpawnerSkipsBadPointsAndNeverReturnsALoopsLast) {

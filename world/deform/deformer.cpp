@@ -73,7 +73,7 @@ bool Deformer::DeformMesh(Mesh& mesh, const VertexData& rest, const SceneObject&
     if (vertices.size() != rest.permaVerts.size()) return false;
     bool changesWereMade = false;
     for (const ContactPoint& contact : collision.contacts) {
-        if (isAtOwnWheel(contact)) continue;
+        if (meshesIgnoreOwnWheels() && isAtOwnWheel(contact)) continue;
         const Vec3 point = space.pointToLocal(contact.point);
         for (std::size_t i = 0; i < vertices.size(); ++i) {
             if (!displace(vertices[i], point, hit)) continue;

@@ -59,6 +59,8 @@ protected:
     virtual bool meshIsnearAContact(const Collision& /*collision*/, const SceneObject& /*space*/) const {
         return true;
     }
+    /// Whether the meshes ignore contact points at this object's own wheels, as the nodes always do.
+    virtual bool meshesIgnoreOwnWheels() const { return true; }
     /// Moves one vertex for a contact at `point`, both in the mesh's space. False when it is out of reach.
     virtual bool displace(Vec3& vertex, Vec3 point, Vec3 hit) const = 0;
     /// A collision mesh that could not be dented; the others still are.

@@ -22,6 +22,7 @@ public:
 
 protected:
     bool meshIsnearAContact(const Collision& collision, const SceneObject& space) const override;
+    bool meshesIgnoreOwnWheels() const override { return false; }
     bool displace(Vec3& vertex, Vec3 point, Vec3 hit) const override;
     void colliderFailed(const MeshCollider& collider, std::string_view why) const override;
 

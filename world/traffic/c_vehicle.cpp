@@ -82,7 +82,8 @@ bool CVehicle::secondaryCheck() {
         lengthSquared(flattened(object().position() - Vec3{lastPlayerX, 0, lastPlayerZ}));
     if (squaredDistance < thresh_close) {
         subStateVisible = true;
-        return currentlyEnabled() && passesRoadRule();
+        passesRoadRule();  // still notes a first road contact
+        return currentlyEnabled();
     }
     const Detail detail = detailFromCamera(squaredDistance);
     subStateVisible = detail == Detail::High;
@@ -159,6 +160,7 @@ void CVehicle::PositionChanged() {
 void CVehicle::ResetObject() {
     CObject::ResetObject();
     beenOnRoad = false;
+    stopBody();
     if (myHandler) myHandler->RecoverVehicle(true, false, kZero);
     object().setPosition(_startPos);
     object().setLocalEulerAngles(_startRotation);

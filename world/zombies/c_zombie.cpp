@@ -122,7 +122,7 @@ void CZombie::placeOnGround(bool doNormals) {
     if (!hit) return;
     object().setPosition(hit->point);
     if (!doNormals) return;
-    object().setRotation(fromToRotation(kUp, hit->normal));
+    object().setRotation(fromToRotation(object().up(), hit->normal) * object().rotation());
     object().setLocalEulerAngles(object().localEulerAngles() + Vec3(0, random::range(-40, 40), 0));
 }
 
