@@ -152,12 +152,20 @@ void CObjectManager::passOverCells(const SceneObject& camera) {
 
 void CObjectManager::enableGrid(int inGrid, bool inVal, bool doTick, bool gridStateChanged) {
     if (!isIndexOf(inGrid, gridObjects)) return;
+    // An object that another one's tick has re-filed meanwhile belongs to its new cell's walk.
+    const auto isStillHere = [inGrid](const CObject& object) {
+        return !object.m_alwaysEnabled && object.myGridValue == inGrid;
+    };
     walk(zombieObjects[inGrid], [&](CObject& object) {
+        if (!isStillHere(object)) return;
         const bool shown = object.showMesh(inVal, false);
         if (!inVal && gridStateChanged && !shown) object.ResetObject();
         if (canTick && doTick && shown) object.Tick();
     });
-    if (gridStateChanged) walk(gridObjects[inGrid], [&](CObject& object) { object.showMesh(inVal, true); });
+    if (!gridStateChanged) return;
+    walk(gridObjects[inGrid], [&](CObject& object) {
+        if (isStillHere(object)) object.showMesh(inVal, true);
+    });
 }
 
 // Resets

@@ -24,12 +24,14 @@ public:
     void Tick() override {
         ++ticks;
         if (movesTo >= 0) CObjectManager::moveObject(this, std::exchange(movesTo, -1));
+        if (sends) CObjectManager::moveObject(std::exchange(sends, nullptr), 0);
     }
     void ResetObject() override { ++resets; }
 
     int ticks = 0;
     int resets = 0;
     int movesTo = -1;
+    Handle<CObject> sends;  ///< to the far corner, in its next tick
 };
 
 class Grid : public DrivingTest {
@@ -85,6 +87,18 @@ TEST_F(Grid, NoNeighbourIsSkippedWhenAnObjectMovesCellOrDies) {
     step();
     EXPECT_EQ(neighbour->ticks, before + 1);
     EXPECT_THAT(CObjectManager::zombieObjects[neighbour->myGridValue], testing::ElementsAre(neighbour));
+
+    // Sent out of view by the object before it, the mover is not ticked as if it were still here.
+    mover->movesTo = neighbour->myGridValue;
+    step();
+    neighbour->sends = mover;
+    const int ticksBeforeSent = mover->ticks;
+    step();
+    EXPECT_EQ(mover->ticks, ticksBeforeSent);
+    EXPECT_EQ(mover->myGridValue, 0);
+    step();
+    EXPECT_FALSE(mover->object().isActive());
+    EXPECT_EQ(mover->ticks, ticksBeforeSent);
 }
 
 TEST_F(Grid, AVehicleAppearsOnlyFarAheadAndThenStaysWhileInViewOrClose) {
