@@ -242,6 +242,7 @@ TEST(Atlases, WriteQuadsOnlyWhereTheyFit) {
 
     EXPECT_EQ(HouseUVs::setUV(0, uvs, 9, HouseUVs::type::window, 0.01f, -0.01f, 0, 0), 4);
     EXPECT_EQ(HouseUVs::setUV(1, uvs, 0, HouseUVs::type::side, 0, 0, 0, 0), 1);
+    EXPECT_EQ(HouseUVs::setUV(0, uvs, 0, HouseUVs::type(7), 0, 0, 0, 0), 0);
     EXPECT_THAT(uvs, ElementsAre(IsAt(Vec2(1.25f, 0.76f)), IsAt(Vec2(1.25f, 0.865f)),
                                  IsAt(Vec2(1.125f, 0.865f)), IsAt(Vec2(1.125f, 0.76f))));
     HouseUVs::setUV(0, uvs, 3, HouseUVs::type::roof, 0, 0, 0, 0);
