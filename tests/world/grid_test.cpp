@@ -2,6 +2,7 @@
 #include "tests/support/driving_test.h"
 #include "vehicles/cameras/cam_effects.h"
 #include "world/c_object_manager.h"
+#include "world/fence_collider.h"
 #include "world/grid_culling.h"
 #include "world/traffic/c_vehicle.h"
 #include "world/traffic/simple_traffic_point.h"
@@ -17,6 +18,30 @@ TEST(GridCulling, APointOnABoundaryOrOutsideIsInTheNearerCellBelow) {
     for (const auto& [point, cell] : cases)
         EXPECT_EQ(GridCulling::getGridForPosition(point.x, point.y), cell) << point.x;
     EXPECT_EQ(GridCulling::highBoundX, 1200);
+}
+
+class GridSorting : public EngineTest {};
+
+TEST_F(GridSorting, PutsFenceSegmentsIntoAGroupForEachCellThatHasAny) {
+    EXPECT_EQ(GridCulling::getGridCenter(0, 0), Vec3(600 / 22.0f, 0, 600 / 22.0f));
+    const Handle<SceneObject> root = scene::create("fences");
+    const auto addSegment = [&](Vec3 position) {
+        const Handle<SceneObject> segment = root->addChild("segment", position);
+        segment->add<FenceCollider>();
+        return segment;
+    };
+    const Handle<SceneObject> corner = addSegment({10, 0, 10});
+    const Handle<SceneObject> middle = addSegment({600.1f, 0, 600.1f});
+    const Handle<SceneObject> nearMiddle = addSegment({620, 0, 630});
+    root->addChild("not a segment");
+    GridCulling::SortObjectsForTransform(*root);
+
+    EXPECT_EQ(corner->parent()->name(), "sub_000(0,0)");
+    EXPECT_EQ(middle->parent()->name(), "sub_253(11,11)");
+    EXPECT_EQ(nearMiddle->parent(), middle->parent());
+    EXPECT_EQ(root->childCount(), 4) << "the two groups, the strays' group and the other object";
+    EXPECT_TRUE(root->findChild("Unknown Grid Position"));
+    EXPECT_EQ(middle->parent()->position(), GridCulling::getGridCenter(11, 11));
 }
 
 class Probe : public CObject {
