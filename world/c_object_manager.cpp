@@ -191,10 +191,13 @@ void CObjectManager::Cleanup() {
 }
 
 void CObjectManager::cleanArray(ObjectList& list) {
-    walk(list, [](CObject& object) {
-        if (object.m_mustDestroyOnClear) destroyNow(object.object());
-    });
-    std::erase(list, nullptr);
+    for (std::size_t i = list.size(); i-- > 0;) {
+        if (i >= list.size()) continue;  // a destruction took more than one entry with it
+        const Handle<CObject> object = list[i];
+        if (!object || !object->m_mustDestroyOnClear) continue;
+        list.erase(list.begin() + std::ptrdiff_t(i));
+        destroyNow(object->object());
+    }
 }
 
 // Queries

@@ -126,6 +126,33 @@ TEST_F(Grid, NoNeighbourIsSkippedWhenAnObjectMovesCellOrDies) {
     EXPECT_EQ(mover->ticks, ticksBeforeSent);
 }
 
+TEST_F(Grid, CleanupDestroysOnlyWhatIsMarkedAndTheNearestPickupMustBeStrictlyWithinReach) {
+    const auto placeMarked = [&](Vec3 position, bool always, bool marked) {
+        const Handle<Probe> probe = place<Probe>(position, false);
+        probe->m_alwaysEnabled = always;
+        probe->m_mustDestroyOnClear = marked;
+        return probe;
+    };
+    const Handle<Probe> marked = placeMarked(kHome, false, true);
+    const Handle<Probe> kept = placeMarked(kHome, false, false);
+    const Handle<Probe> markedAlways = placeMarked(kHome, true, true);
+    const Handle<Probe> pickup = placeMarked(kHome + kRight * 10.0f, true, false);
+    pickup->m_isCollectable = true;
+    step();
+    EXPECT_FALSE(CObjectManager::findNearestPickup(camera, 10));
+    EXPECT_EQ(CObjectManager::findNearestPickup(camera, 10.01f), pickup);
+    pickup->setState(CObject::PickupState::state_regenerating);
+    EXPECT_FALSE(CObjectManager::findNearestPickup(camera, 20));
+
+    CObjectManager::Cleanup();
+    EXPECT_FALSE(marked);
+    EXPECT_FALSE(markedAlways);
+    EXPECT_TRUE(kept && pickup);
+    EXPECT_THAT(CObjectManager::gridObjects[kept->myGridValue], testing::ElementsAre(kept));
+    EXPECT_THAT(CObjectManager::objects, testing::ElementsAre(pickup));
+    EXPECT_GE(CObjectManager::numActiveGrids(), 9);
+}
+
 TEST_F(Grid, AVehicleAppearsOnlyFarAheadAndThenStaysWhileInViewOrClose) {
     const Handle<CVehicle> vehicle = place<CVehicle>(kHome + kForward * 30.0f);
     struct Stage {
