@@ -4,6 +4,7 @@
 #include "engine/base/files.h"
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
+#include "engine/platform/application.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/resources.h"
 
@@ -11,6 +12,10 @@ namespace adeda::content {
 namespace {
 
 using storage::Kind;
+
+// Every recipe reads the same wall clock, so that names stamped with the time (the road builder's meshes)
+// come out the same in every build.
+constexpr double kBakeClock = 1.8e9;  // s since 1970
 
 std::string outputFolder;
 RecipeResults results;
@@ -75,6 +80,7 @@ std::vector<Recipe> allRecipes() {
 
 RecipeResults runRecipe(const Recipe& recipe, const std::string& folder) {
     outputFolder = folder;
+    application::setStartTime(kBakeClock);
     Lifecycle::keepEverythingAsleep();
     guarded(recipe.run);
     if (log::errorCount() > 0) throw std::runtime_error("it logged errors");

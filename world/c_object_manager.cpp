@@ -152,12 +152,20 @@ void CObjectManager::passOverCells(const SceneObject& camera) {
 
 void CObjectManager::enableGrid(int inGrid, bool inVal, bool doTick, bool gridStateChanged) {
     if (!isIndexOf(inGrid, gridObjects)) return;
+    // An object that another one's tick has re-filed meanwhile belongs to its new cell's walk.
+    const auto isStillHere = [inGrid](const CObject& object) {
+        return !object.m_alwaysEnabled && object.myGridValue == inGrid;
+    };
     walk(zombieObjects[inGrid], [&](CObject& object) {
+        if (!isStillHere(object)) return;
         const bool shown = object.showMesh(inVal, false);
         if (!inVal && gridStateChanged && !shown) object.ResetObject();
         if (canTick && doTick && shown) object.Tick();
     });
-    if (gridStateChanged) walk(gridObjects[inGrid], [&](CObject& object) { object.showMesh(inVal, true); });
+    if (!gridStateChanged) return;
+    walk(gridObjects[inGrid], [&](CObject& object) {
+        if (isStillHere(object)) object.showMesh(inVal, true);
+    });
 }
 
 // Resets
@@ -183,10 +191,13 @@ void CObjectManager::Cleanup() {
 }
 
 void CObjectManager::cleanArray(ObjectList& list) {
-    walk(list, [](CObject& object) {
-        if (object.m_mustDestroyOnClear) destroyNow(object.object());
-    });
-    std::erase(list, nullptr);
+    for (std::size_t i = list.size(); i-- > 0;) {
+        if (i >= list.size()) continue;  // a destruction took more than one entry with it
+        const Handle<CObject> object = list[i];
+        if (!object || !object->m_mustDestroyOnClear) continue;
+        list.erase(list.begin() + std::ptrdiff_t(i));
+        destroyNow(object->object());
+    }
 }
 
 // Queries

@@ -10,6 +10,7 @@
 #include "vehicles/cameras/cam_smooth_follow.h"
 #include "world/pads/c_flipper.h"
 #include "world/pads/c_portal.h"
+#include "world/scenery/billboard_trigger.h"
 #include "world/traffic/simple_traffic_point.h"
 
 namespace adeda::content {
@@ -123,6 +124,10 @@ void checkLevelRules(const CityPlan& plan) {
     checkTrafficLoops();
     for (const auto flipper : all<CFlipper>()) checkLauncher(plan, *flipper);
     for (const auto portal : all<CPortal>()) checkLauncher(plan, *portal);
+    for (const auto sign : all<BillboardTrigger>()) {
+        requireRule(plan.distanceToRoads(onMap(sign->object().position())) > kClearOfOtherCars,
+                    sign->object().path(), "breakable signs are off the roads that other vehicles use");
+    }
 }
 
 }  // namespace adeda::content

@@ -18,6 +18,7 @@
 #include "world/pads/c_ground_boost.h"
 #include "world/pads/c_portal.h"
 #include "world/pads/side_portal.h"
+#include "world/scenery/billboard_trigger.h"
 #include "world/set_pieces/flying_cone.h"
 #include "world/set_pieces/mine.h"
 #include "world/set_pieces/mine_field.h"
@@ -62,6 +63,19 @@ protected:
 
     playtest::Session session;
 };
+
+TEST_F(CityLife, EachRidesBannerBurstsAndIsBackAfterEightSeconds) {
+    const auto banners = all<BillboardTrigger>();
+    ASSERT_GE(banners.size(), 4u);
+    for (const Handle<BillboardTrigger> banner : banners) {
+        const Handle<MeshRenderer> look = banner->get<MeshRenderer>();
+        driveAt(banner->object().position(), banner->object().forward(), 10);
+        EXPECT_TRUE(session.waitUntil([&] { return !look->enabled(); }, 2)) << banner->object().path();
+        session.wait(7);
+        EXPECT_FALSE(look->enabled());
+        EXPECT_TRUE(session.waitUntil([&] { return look->enabled(); }, 2));
+    }
+}
 
 TEST_F(CityLife, PadsBoostAndBottlesRefuelAgainAndAgain) {
     int met = 0;

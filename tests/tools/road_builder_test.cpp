@@ -115,6 +115,26 @@ TEST_F(RoadBuilder, EachSolidPartIsClosedAndFacesOutwards) {
     }
 }
 
+TEST_F(RoadBuilder, TakesTheShortestSpineAndBringsSpacingsIntoRange) {
+    road->lengthSegs = 1;
+    road->hasMiddleSupports = road->hasLightsRight = true;
+    road->middleSupportSpacing = 0;
+    road->lightsSpacing = 3;
+    road->lightsOffset = 3;
+    road->updateAll(false);
+    EXPECT_EQ(road->sampleCount(), 2);
+    EXPECT_EQ(road->penultimatePos(), kZero);
+    EXPECT_EQ(road->middleSupportSpacing, 1);
+    EXPECT_EQ(road->middleSupportOffset, 1);
+    EXPECT_TRUE(road->leftPostBottoms.empty()) << "an offset as large as the spacing picks no sample";
+    EXPECT_TRUE(road->myLights.empty());
+
+    road->middleSupportOffset = 0;
+    road->updateAll(false);
+    EXPECT_EQ(road->leftPostBottoms.size(), 2u * 8) << "a support at every sample";
+    EXPECT_EQ(road->lastNumVerts, 4 * 12 + 2 * 24);
+}
+
 TEST_F(RoadBuilder, BanksBetweenItsEndRotations) {
     road->setEndRotation(fromEuler(0, 0, 270));
     EXPECT_NEAR(road->bankEnd(), -90, 1e-3);
@@ -242,6 +262,7 @@ TEST(Atlases, WriteQuadsOnlyWhereTheyFit) {
 
     EXPECT_EQ(HouseUVs::setUV(0, uvs, 9, HouseUVs::type::window, 0.01f, -0.01f, 0, 0), 4);
     EXPECT_EQ(HouseUVs::setUV(1, uvs, 0, HouseUVs::type::side, 0, 0, 0, 0), 1);
+    EXPECT_EQ(HouseUVs::setUV(0, uvs, 0, HouseUVs::type(7), 0, 0, 0, 0), 0);
     EXPECT_THAT(uvs, ElementsAre(IsAt(Vec2(1.25f, 0.76f)), IsAt(Vec2(1.25f, 0.865f)),
                                  IsAt(Vec2(1.125f, 0.865f)), IsAt(Vec2(1.125f, 0.76f))));
     HouseUVs::setUV(0, uvs, 3, HouseUVs::type::roof, 0, 0, 0, 0);

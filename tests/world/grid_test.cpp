@@ -3,6 +3,7 @@
 #include "tests/support/driving_test.h"
 #include "vehicles/cameras/cam_effects.h"
 #include "world/c_object_manager.h"
+#include "world/fence_collider.h"
 #include "world/grid_culling.h"
 #include "world/traffic/c_vehicle.h"
 #include "world/traffic/car_scaler.h"
@@ -21,17 +22,43 @@ TEST(GridCulling, APointOnABoundaryOrOutsideIsInTheNearerCellBelow) {
     EXPECT_EQ(GridCulling::highBoundX, 1200);
 }
 
+class GridSorting : public EngineTest {};
+
+TEST_F(GridSorting, PutsFenceSegmentsIntoAGroupForEachCellThatHasAny) {
+    EXPECT_EQ(GridCulling::getGridCenter(0, 0), Vec3(600 / 22.0f, 0, 600 / 22.0f));
+    const Handle<SceneObject> root = scene::create("fences");
+    const auto addSegment = [&](Vec3 position) {
+        const Handle<SceneObject> segment = root->addChild("segment", position);
+        segment->add<FenceCollider>();
+        return segment;
+    };
+    const Handle<SceneObject> corner = addSegment({10, 0, 10});
+    const Handle<SceneObject> middle = addSegment({600.1f, 0, 600.1f});
+    const Handle<SceneObject> nearMiddle = addSegment({620, 0, 630});
+    root->addChild("not a segment");
+    GridCulling::SortObjectsForTransform(*root);
+
+    EXPECT_EQ(corner->parent()->name(), "sub_000(0,0)");
+    EXPECT_EQ(middle->parent()->name(), "sub_253(11,11)");
+    EXPECT_EQ(nearMiddle->parent(), middle->parent());
+    EXPECT_EQ(root->childCount(), 4) << "the two groups, the strays' group and the other object";
+    EXPECT_TRUE(root->findChild("Unknown Grid Position"));
+    EXPECT_EQ(middle->parent()->position(), GridCulling::getGridCenter(11, 11));
+}
+
 class Probe : public CObject {
 public:
     void Tick() override {
         ++ticks;
         if (movesTo >= 0) CObjectManager::moveObject(this, std::exchange(movesTo, -1));
+        if (sends) CObjectManager::moveObject(std::exchange(sends, nullptr), 0);
     }
     void ResetObject() override { ++resets; }
 
     int ticks = 0;
     int resets = 0;
     int movesTo = -1;
+    Handle<CObject> sends;  ///< to the far corner, in its next tick
 };
 
 class Grid : public DrivingTest {
@@ -87,6 +114,45 @@ TEST_F(Grid, NoNeighbourIsSkippedWhenAnObjectMovesCellOrDies) {
     step();
     EXPECT_EQ(neighbour->ticks, before + 1);
     EXPECT_THAT(CObjectManager::zombieObjects[neighbour->myGridValue], testing::ElementsAre(neighbour));
+
+    // Sent out of view by the object before it, the mover is not ticked as if it were still here.
+    mover->movesTo = neighbour->myGridValue;
+    step();
+    neighbour->sends = mover;
+    const int ticksBeforeSent = mover->ticks;
+    step();
+    EXPECT_EQ(mover->ticks, ticksBeforeSent);
+    EXPECT_EQ(mover->myGridValue, 0);
+    step();
+    EXPECT_FALSE(mover->object().isActive());
+    EXPECT_EQ(mover->ticks, ticksBeforeSent);
+}
+
+TEST_F(Grid, CleanupDestroysOnlyWhatIsMarkedAndTheNearestPickupMustBeStrictlyWithinReach) {
+    const auto placeMarked = [&](Vec3 position, bool always, bool marked) {
+        const Handle<Probe> probe = place<Probe>(position, false);
+        probe->m_alwaysEnabled = always;
+        probe->m_mustDestroyOnClear = marked;
+        return probe;
+    };
+    const Handle<Probe> marked = placeMarked(kHome, false, true);
+    const Handle<Probe> kept = placeMarked(kHome, false, false);
+    const Handle<Probe> markedAlways = placeMarked(kHome, true, true);
+    const Handle<Probe> pickup = placeMarked(kHome + kRight * 10.0f, true, false);
+    pickup->m_isCollectable = true;
+    step();
+    EXPECT_FALSE(CObjectManager::findNearestPickup(camera, 10));
+    EXPECT_EQ(CObjectManager::findNearestPickup(camera, 10.01f), pickup);
+    pickup->setState(CObject::PickupState::state_regenerating);
+    EXPECT_FALSE(CObjectManager::findNearestPickup(camera, 20));
+
+    CObjectManager::Cleanup();
+    EXPECT_FALSE(marked);
+    EXPECT_FALSE(markedAlways);
+    EXPECT_TRUE(kept && pickup);
+    EXPECT_THAT(CObjectManager::gridObjects[kept->myGridValue], testing::ElementsAre(kept));
+    EXPECT_THAT(CObjectManager::objects, testing::ElementsAre(pickup));
+    EXPECT_GE(CObjectManager::numActiveGrids(), 9);
 }
 
 TEST_F(Grid, AVehicleAppearsOnlyFarAheadAndThenStaysWhileInViewOrClose) {

@@ -1,5 +1,7 @@
 #include "tools/roadbuilder/house_uvs.h"
 
+#include <iterator>
+
 #include "engine/base/log.h"
 #include "tools/roadbuilder/road_uvs.h"
 
@@ -21,9 +23,14 @@ int HouseUVs::setUV(int UVIndex, std::span<Vec2> UVs, int inSkin, type inType, f
         log::error("HouseUVs: no room for texture coordinates at {}", UVIndex);
         return UVIndex;
     }
+    const int row = int(inType);
+    if (row < 0 || row + 1 >= int(std::size(kRowEdges))) {
+        log::error("HouseUVs: no row of kind {}", row);
+        return UVIndex;
+    }
     const float half = inSkin >= kSkinsPerHalf ? 0.5f : 0;
-    const float bottom = kRowEdges[int(inType)] + half + bottomOffset;
-    const float top = kRowEdges[int(inType) + 1] + half + topOffset;
+    const float bottom = kRowEdges[row] + half + bottomOffset;
+    const float top = kRowEdges[row + 1] + half + topOffset;
     const float left = inSkin * kCell + leftOffset;
     const float right = inSkin * kCell + kCell + rightOffset;
     for (const Vec2& corner : {Vec2{right, bottom}, Vec2{right, top}, Vec2{left, top}, Vec2{left, bottom}})

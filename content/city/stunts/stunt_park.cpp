@@ -1,9 +1,13 @@
 #include "content/city/stunts/stunt_park.h"
 
 #include "content/city/stunts/rides.h"
+#include "content/kit/placing.h"
+#include "content/sound/sounds.h"
 #include "core/layers.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/colliders.h"
 #include "engine/scene/scene.h"
+#include "world/scenery/billboard_trigger.h"
 
 namespace adeda::content {
 namespace {
@@ -14,6 +18,28 @@ constexpr float kLauncherRunIn = 8;  // m before a ride's entry
 constexpr float kGateRunIn = 18;
 constexpr int kRunUpDashes = 4;
 constexpr float kPaintLift = 0.025f;
+constexpr float kBannerFoot = 1.1f;  // m above the pad: low enough for a motorbike to burst it
+constexpr float kBannerGap = 0.35f;  // m each side, inside the posts
+
+/// A paper banner across a gate, which whoever rides through bursts; it is back a few seconds later.
+void addBanner(Handle<SceneObject> parent, Vec3 place, float width, float top, Color color) {
+    const float height = top - kBannerFoot;
+    Shape banner =
+        box(width, height, 0.06f).at(0, kBannerFoot + height / 2, 0).painted(lighter(color, 0.15f));
+    const Shape go = lettering("GO!", height * 0.45f, 0.02f).painted(palette::kWhite);
+    banner += go.at(0, kBannerFoot + height / 2, -0.05f) +
+              go.turned(0, 180, 0).at(0, kBannerFoot + height / 2, 0.05f);
+
+    const Handle<SceneObject> sign = addShape(parent, "banner", banner, materials::matte(), place);
+    sign->setLayer(layers::kTriggers);
+    const Handle<BoxCollider> volume = sign->add<BoxCollider>();
+    volume->setCentre({0, top / 2, 0});
+    volume->setSize({width, top, 1});
+    volume->setTrigger(true);
+    const Handle<BillboardTrigger> burst = sign->add<BillboardTrigger>();
+    burst->myClip = sign->add<AudioSource>();
+    burst->myClip->clip = soundClip(Sound::Smash);
+}
 
 }  // namespace
 
@@ -44,6 +70,7 @@ void RideSite::addGate(const std::string& title, float width, Color color) const
     scenery.add(Look::marking, edges.painted(lighter(color)).at(place + kUp * kPaintLift));
     scenery.add(Look::detail,
                 lettering(title, 1.25f).at(0, kHeight, -0.4f).painted(lit(palette::kWhite)).at(place));
+    addBanner(triggers, place, width - 0.5f - 2 * kBannerGap, kHeight - 1.1f, color);
 }
 
 RoadSettings stuntTrack(float width) {
