@@ -19,9 +19,14 @@ constexpr int kSmallestWidth = 640;
 constexpr int kSmallestHeight = 360;
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kChecksLeaks = true;
+#define ADEDA_CHECKS_LEAKS 1
 #elif defined(__has_feature)
-constexpr bool kChecksLeaks = __has_feature(address_sanitizer);
+#if __has_feature(address_sanitizer)
+#define ADEDA_CHECKS_LEAKS 1
+#endif
+#endif
+#ifdef ADEDA_CHECKS_LEAKS
+constexpr bool kChecksLeaks = true;
 #else
 constexpr bool kChecksLeaks = false;
 #endif
@@ -64,6 +69,14 @@ void startVideo(bool offscreen) {
 }
 
 }  // namespace
+
+#ifdef ADEDA_CHECKS_LEAKS
+/// Read by the leak checker at exit. The desktop's message bus, which the window's library opens, keeps a
+/// buffer for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
 
 struct Window::Native {
     ~Native() {
