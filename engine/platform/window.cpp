@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include "engine/base/leak_checks.h"
 #include "engine/input/input_feed.h"
 #include "engine/platform/application.h"
 #include "engine/platform/devices.h"
@@ -17,19 +18,6 @@ namespace {
 
 constexpr int kSmallestWidth = 640;
 constexpr int kSmallestHeight = 360;
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ADEDA_CHECKS_LEAKS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ADEDA_CHECKS_LEAKS 1
-#endif
-#endif
-#ifdef ADEDA_CHECKS_LEAKS
-constexpr bool kChecksLeaks = true;
-#else
-constexpr bool kChecksLeaks = false;
-#endif
 
 /// The GL driver keeps some memory for good and unloads itself when the window goes. Under the leak checker
 /// every library loaded so far stays loaded to the end, so that memory is still seen as held, not leaked.
@@ -69,14 +57,6 @@ void startVideo(bool offscreen) {
 }
 
 }  // namespace
-
-#ifdef ADEDA_CHECKS_LEAKS
-/// Read by the leak checker at exit. The desktop's message bus, which the window's library opens, keeps a
-/// buffer for the life of the process.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\n";
-}
-#endif
 
 struct Window::Native {
     ~Native() {
