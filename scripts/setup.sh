@@ -33,7 +33,7 @@ install_packages() {
     fi
     "${as_root[@]}" apt-get update -q || echo "Some package lists could not be refreshed; trying with those at hand."
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qy --no-install-recommends "${missing[@]}" ||
-        fail "The packages could not be installed; check the network. $advice"
+        fail "The packages could not be installed; the message above says why (no network, say). $advice"
 }
 
 # build PRESET [TARGET...]. Without targets, everything.

@@ -61,27 +61,29 @@ bool isDamage(int status) {
 }  // namespace
 
 Store::Health Store::read(Values& values) {
-    if (!files::exists(path_)) return Health::Good;
+    if (!files::exists(path_)) return Health::Blank;
     int status = SQLITE_OK;
     // Reading through the log needs a writable folder. Without one, the main file alone can still be read.
     for (const char* options : {"", "?immutable=1"}) {
+        bool blank = false;
         status = open(options, SQLITE_OPEN_READONLY);
-        if (status == SQLITE_OK) status = readAll(values);
+        if (status == SQLITE_OK) status = readAll(values, blank);
         lastError_ = sqlite3_errstr(status);
         close();
-        if (status == SQLITE_OK) return Health::Good;
+        if (status == SQLITE_OK) return blank ? Health::Blank : Health::Good;
         if (isDamage(status)) return Health::Damaged;
     }
     return Health::Unavailable;
 }
 
-int Store::readAll(Values& values) {
+int Store::readAll(Values& values, bool& blank) {
     Statement check(database_, "PRAGMA quick_check(1)");
     if (!check.nextRow()) return check.status;
     if (check.text(0) != "ok") return SQLITE_CORRUPT;
     // A start that was killed before its first commit leaves a store without the table.
     Statement tables(database_, "SELECT 1 FROM sqlite_schema");
-    if (!tables.nextRow()) return tables.result();
+    blank = !tables.nextRow();
+    if (blank) return tables.result();
 
     Values found;
     Statement rows(database_, "SELECT key, value FROM preferences");

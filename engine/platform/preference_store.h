@@ -19,6 +19,7 @@ class Store {
 public:
     enum class Health {
         Good,
+        Blank,        ///< missing, or never committed to: holds nothing, and never did
         Unavailable,  ///< cannot be opened now: a full or read-only disk, say
         Damaged,
     };
@@ -28,7 +29,7 @@ public:
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    /// Leaves `values` alone unless the store is good. A missing file is a good, empty store.
+    /// Leaves `values` alone unless the store is good.
     Health read(Values& values);
     /// Makes the stored `keys` match `values`, in one transaction.
     bool write(const Values& values, const std::set<std::string>& keys);
@@ -42,7 +43,7 @@ private:
     int open(const std::string& uriOptions, int flags);
     void close();
     int execute(const char* sql);
-    int readAll(Values& values);
+    int readAll(Values& values, bool& blank);
     int writeOne(const std::string& key, const Value* value);
 
     std::string path_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <list>
+#include <optional>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -40,15 +41,17 @@ const T* find(std::string_view key) {
     return entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
 }
 
-Values load(Copy& copy) {
+/// What the copy holds, or nothing when it holds nothing or cannot be read.
+std::optional<Values> load(Copy& copy) {
     Values stored;
     const Store::Health health = copy.store.read(stored);
     if (health == Store::Health::Good) return stored;
+    if (health == Store::Health::Blank) return std::nullopt;
     // What could not be read is never written over.
     copy.usable = health == Store::Health::Damaged && copy.store.setAside();
     log::warning("The saved game {} cannot be read ({}){}", copy.store.path(), copy.store.lastError(),
                  copy.usable ? "; it has been set aside" : "");
-    return stored;
+    return std::nullopt;
 }
 
 void markDifferences(Copy& copy, const Values& stored) {
@@ -124,11 +127,13 @@ void open(const std::string& folder) {
     files::makeFolder(folder);
     Copy& main = copies.emplace_back(folder + "/preferences.db");
     Copy& spare = copies.emplace_back(folder + "/preferences.spare.db");
-    const Values inMain = load(main);
-    const Values inSpare = load(spare);
-    values = inMain.empty() ? inSpare : inMain;
-    markDifferences(main, inMain);
-    markDifferences(spare, inSpare);
+    // The main store is written first, so it is the newer one whenever it has been written and can be read:
+    // a spare that a kill kept from its last save must not bring back what had been removed.
+    const std::optional<Values> inMain = load(main);
+    const std::optional<Values> inSpare = load(spare);
+    values = inMain ? *inMain : inSpare.value_or(Values{});
+    markDifferences(main, inMain.value_or(Values{}));
+    markDifferences(spare, inSpare.value_or(Values{}));
     save();
 }
 

@@ -2,7 +2,13 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include <dlfcn.h>
+#include <link.h>
+
+#include "engine/base/leak_checks.h"
 #include "engine/input/input_feed.h"
 #include "engine/platform/application.h"
 #include "engine/platform/devices.h"
@@ -12,6 +18,20 @@ namespace {
 
 constexpr int kSmallestWidth = 640;
 constexpr int kSmallestHeight = 360;
+
+/// The GL driver keeps some memory for good and unloads itself when the window goes. Under the leak checker
+/// every library loaded so far stays loaded to the end, so that memory is still seen as held, not leaked.
+void keepLibrariesLoaded() {
+    std::vector<std::string> loaded;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* names) {
+            if (library->dlpi_name && *library->dlpi_name)
+                static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &loaded);
+    for (const std::string& name : loaded) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
 
 void startVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -98,6 +118,7 @@ Window::Window(const Options& options) : native_(std::make_unique<Native>()) {
     if (!native_->context) {
         throw std::runtime_error(std::string("OpenGL ES 3 is not available (") + SDL_GetError() + ")");
     }
+    if (kChecksLeaks) keepLibrariesLoaded();
     native_->measure();
     if (options.offscreen) {
         native_->finishDrawing = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));

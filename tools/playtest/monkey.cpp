@@ -1,6 +1,8 @@
 #include "tools/playtest/monkey.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "core/game_manager.h"
 #include "engine/base/lists.h"
@@ -26,6 +28,8 @@ constexpr int kFingers = 3;
 constexpr int kLeastFramesBetweenActions = 4;
 constexpr std::array kDrivingKeys{Key::Left, Key::Right, Key::Up, Key::Down, Key::Space, Key::LeftShift};
 constexpr std::array kCommandKeys{Key{'r'}, Key{'c'}, Key{'p'}, Key::Escape};
+// The buttons that end the game: quitting from the back screen, and the testers' two ways to wipe the save.
+constexpr std::array<std::string_view, 3> kQuittingButtons{"btn_quit", "clear_settings", "debug_clear"};
 
 class Monkey {
 public:
@@ -53,7 +57,8 @@ public:
 private:
     static void touch(int finger, Vec2 pixel) {
         const Handle<Widget> widget = uikit::widgetAt(pixel);
-        if (!widget || widget->name() != "btn_quit") feed::fingerDown(finger, pixel);
+        if (!widget || std::ranges::find(kQuittingButtons, widget->name()) == kQuittingButtons.end())
+            feed::fingerDown(finger, pixel);
     }
 
     void tapWidget() {

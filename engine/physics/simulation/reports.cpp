@@ -56,7 +56,9 @@ void Reports::deliver() {
     }
     triggers_.clear();
 
-    for (const auto& [collision, began] : contacts_) {
+    for (const auto& entry : contacts_) {
+        const Collision& collision = entry.collision;
+        const bool began = entry.began;
         const Handle<Collider> receiver = collision.contacts.front().thisCollider;
         if (!receiver) continue;
         callListeners<ContactListener>(*receiver, [&](ContactListener& listener) {

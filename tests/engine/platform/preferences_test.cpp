@@ -53,6 +53,20 @@ TEST_F(Preferences, ADamagedStoreIsSetAsideAndItsSpareIsUsed) {
     }
 }
 
+// A kill between the two writes of a save leaves the spare one save behind; the main store still wins.
+TEST_F(Preferences, ASpareLeftBehindBringsNothingBack) {
+    prefs::setInt("stars", 3);
+    prefs::close();
+    const std::string spare = files::read(folder / "preferences.spare.db").value();
+    restart();
+    prefs::removeAll();
+    prefs::close();
+    files::write(folder / "preferences.spare.db", spare);
+    files::remove(folder / "preferences.spare.db-wal");
+    restart();
+    EXPECT_FALSE(prefs::has("stars"));
+}
+
 TEST_F(Preferences, AFullDiskIsLoggedAndTheSaveIsMadeGoodLater) {
     int complaints = 0;
     const log::Listener listener([&](const log::Entry&) { ++complaints; });
