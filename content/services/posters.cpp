@@ -95,7 +95,7 @@ void stuntPark(Canvas& c) {
         flight.push_back({720 + t * 120, kGround - 90 - std::sin(t * 3.1f) * 150});
     }
     c.line(flight, 5, kWhite.withAlpha(0.7f));
-    motorbike(c, {760, kGround - 250}, 70, kTeal);
+    motorbike(c, {790, kGround - 250}, 100, kTeal);
     c.polygon(star({650, 120}, 46, 20), kYellow);
 }
 
@@ -108,17 +108,26 @@ void garage(Canvas& c) {
     c.text("12", {780, 170}, 40, kWhite, Typeface::black);
 }
 
+void package(Canvas& c, Vec2 corner, float size, Color paper) {
+    const Color ribbon = lighter(paper, 0.55f);
+    c.rect(corner, Vec2(size), paper, size * 0.08f);
+    c.rect(corner + Vec2{size * 0.42f, 0}, {size * 0.16f, size}, ribbon);
+    c.rect(corner + Vec2{0, size * 0.42f}, {size, size * 0.16f}, ribbon);
+    const Vec2 knot = corner + Vec2{size / 2, 0};
+    for (const float side : {-1.0f, 1.0f})
+        c.polygon({knot, knot + Vec2{side * size * 0.3f, -size * 0.2f},
+                   knot + Vec2{side * size * 0.3f, size * 0.05f}},
+                  ribbon);
+}
+
 void packages(Canvas& c) {
-    constexpr float kBox = 92;
-    const Color colours[] = {kYellow, kBlue, kGreen, kRed, kInk};
-    const Vec2 places[] = {{590, 0}, {690, 0}, {790, 0}, {640, 1}, {740, 1}};
-    for (int i = 0; i < 5; ++i) {
-        const Vec2 corner{places[i].x + (i == 2 ? 10.0f : 0), kGround - (places[i].y + 1) * (kBox + 6)};
-        c.rect(corner, Vec2(kBox), colours[i], 8);
-        c.rect(corner + Vec2{kBox / 2 - 9, 0}, {18, kBox}, lighter(colours[i], 0.45f));
-        c.rect(corner + Vec2{0, kBox / 2 - 9}, {kBox, 18}, lighter(colours[i], 0.45f));
-    }
-    c.text("?", {930, 200}, 120, kWhite, Typeface::black);
+    constexpr float kBox = 112;
+    constexpr float kGap = 14;
+    const Color bottomRow[] = {kYellow, kBlue, kGreen};
+    for (int i = 0; i < 3; ++i) package(c, {580 + i * (kBox + kGap), kGround - kBox}, kBox, bottomRow[i]);
+    package(c, {580 + (kBox + kGap) / 2, kGround - 2 * kBox - 2 * kGap}, kBox, kRed);
+    package(c, {580 + 1.5f * (kBox + kGap), kGround - 2 * kBox - 2 * kGap}, kBox, kCharcoal);
+    c.text("?", {940, 190}, 130, kWhite, Typeface::black);
 }
 
 void missions(Canvas& c) {
