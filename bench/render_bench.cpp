@@ -53,5 +53,20 @@ void drawHundredThousandTriangles(benchmark::State& state) {
 }
 BENCHMARK(drawHundredThousandTriangles)->DenseRange(0, 2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+/// The largest banner that the ad and feed clients accept, as a PNG and as a JPEG: the longest a frame waits
+/// for one picture. The argument is 1 for JPEG.
+void decodeTheLargestBanner(benchmark::State& state) {
+    constexpr int kWidth = 1920;
+    constexpr int kHeight = 1200;
+    Texture picture(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x)
+            picture.setPixel(x, y, Color(x % 251 / 250.0f, y % 13 / 12.0f, 0.5f));
+    }
+    const std::string file = state.range(0) ? picture.encodeJpeg() : picture.encodePng();
+    for (auto _ : state) benchmark::DoNotOptimize(Texture::decode(file));
+}
+BENCHMARK(decodeTheLargestBanner)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace adeda

@@ -15,6 +15,7 @@
 #include "content/navigation/city_navigation.h"
 #include "content/races/races.h"
 #include "content/recipe.h"
+#include "content/services/billboards.h"
 #include "content/world/world_objects.h"
 
 namespace adeda::content {
@@ -52,6 +53,7 @@ void addScenery(const CityPlan& plan) {
     addRoads(plan, scenery);
     addStuntPark(scenery);
     dressDistricts(plan, scenery);
+    addBillboards(plan, scenery);
     scenery.build("scenery");
     addSea();
 }

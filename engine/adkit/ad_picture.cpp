@@ -1,5 +1,9 @@
 #include "engine/adkit/ad_picture.h"
 
+#include <chrono>
+
+#include "engine/platform/http.h"
+
 namespace adeda {
 namespace {
 
@@ -32,16 +36,46 @@ std::uint64_t pixelCount(std::string_view bytes) {
     return isPng ? bigEndian(bytes, 16, 4) * bigEndian(bytes, 20, 4) : 0;
 }
 
+Ref<Texture> asAdPicture(std::optional<Texture::Picture> decoded) {
+    if (!decoded) return nullptr;
+    const Ref<Texture> picture =
+        makeAsset<Texture>(decoded->width, decoded->height, std::move(decoded->pixels));
+    picture->mipmaps = false;
+    picture->wrap = Texture::Wrap::Clamp;
+    return picture;
+}
+
+std::optional<Texture::Picture> decodeIfSmallEnough(std::string_view bytes) {
+    const std::uint64_t pixels = pixelCount(bytes);
+    if (pixels == 0 || pixels > kMostPixels) return std::nullopt;
+    return Texture::decodePixels(bytes);
+}
+
 }  // namespace
 
 Ref<Texture> decodeAdPicture(std::string_view bytes) {
-    const std::uint64_t pixels = pixelCount(bytes);
-    Ref<Texture> picture = pixels > 0 && pixels <= kMostPixels ? Texture::decode(bytes) : nullptr;
-    if (picture) {
-        picture->mipmaps = false;
-        picture->wrap = Texture::Wrap::Clamp;
-    }
-    return picture;
+    return asAdPicture(decodeIfSmallEnough(bytes));
+}
+
+PictureDecoding::PictureDecoding(std::string bytes) {
+    http::startErrand();
+    work_ = std::async(std::launch::async, [bytes = std::move(bytes)] {
+        std::optional<Texture::Picture> picture = decodeIfSmallEnough(bytes);
+        http::endErrand();
+        return picture;
+    });
+}
+
+bool PictureDecoding::isDone() const {
+    return work_.valid() && work_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+Ref<Texture> PictureDecoding::take() {
+    return work_.valid() ? asAdPicture(work_.get()) : nullptr;
+}
+
+std::shared_ptr<PictureDecoding> decodeAdPictureLater(std::string bytes) {
+    return std::make_shared<PictureDecoding>(std::move(bytes));
 }
 
 }  // namespace adeda

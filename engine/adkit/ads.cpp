@@ -25,6 +25,7 @@ struct Ad::State {
     std::vector<Event> eventsDue;
     http::RequestPointer offerRequest;
     http::RequestPointer pictureRequest;
+    std::shared_ptr<PictureDecoding> decoding;
     std::string link;
     Ref<Texture> picture;
     Handle<SceneObject> view;
@@ -41,6 +42,7 @@ struct Ad::State {
     void update() {
         if (offerRequest && offerRequest->isDone) takeOffer(*std::exchange(offerRequest, nullptr));
         if (pictureRequest && pictureRequest->isDone) takePicture(*std::exchange(pictureRequest, nullptr));
+        if (decoding && decoding->isDone()) takeDecoded(std::exchange(decoding, nullptr)->take());
         if (view && !bannerSize && input::keyWentDown(Key::Escape)) close();
         for (const Event event : std::exchange(eventsDue, {})) {
             // A copy, since the handler may destroy the ad.
@@ -58,8 +60,12 @@ struct Ad::State {
 
     void takePicture(const http::Request& answer) {
         if (!answer.error.empty()) return fail(answer.error);
-        picture = decodeAdPicture(answer.body);
-        if (!picture) return fail("Not a picture");
+        decoding = decodeAdPictureLater(answer.body);
+    }
+
+    void takeDecoded(Ref<Texture> decoded) {
+        if (!decoded) return fail("Not a picture");
+        picture = std::move(decoded);
         eventsDue.push_back(&AdEvents::loaded);
     }
 
@@ -111,6 +117,7 @@ void Ad::load(const AdRequest& request) {
     if (application::settings().adsUrl.empty()) return;
     state_->picture = nullptr;
     state_->pictureRequest = nullptr;
+    state_->decoding = nullptr;
     state_->offerRequest = http::get(state_->offerUrl(request));
 }
 

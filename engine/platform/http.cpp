@@ -146,6 +146,7 @@ struct Pending {
 
 std::unique_ptr<Worker> worker;  // made at the first request
 std::list<Pending> pending;
+std::atomic<int> errands = 0;
 
 RequestPointer failed(std::string error) {
     return std::make_shared<Request>(Request{true, std::move(error)});
@@ -212,7 +213,15 @@ bool internetReachable() {
 }
 
 bool busy() {
-    return !pending.empty();
+    return !pending.empty() || errands > 0;
+}
+
+void startErrand() {
+    ++errands;
+}
+
+void endErrand() {
+    --errands;
 }
 
 void install() {

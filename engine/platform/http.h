@@ -26,8 +26,12 @@ RequestPointer getCacheFile(const std::string& url);
 std::string escaped(const std::string& text);
 /// The machine has some network interface that is up.
 bool internetReachable();
-/// Some request has not finished.
+/// Some request has not finished, or some errand.
 bool busy();
+/// Work that a client of the network does off the main thread with what it received, such as decoding a
+/// picture, counts for `busy` from its start on the main thread to its end on any thread.
+void startErrand();
+void endErrand();
 
 void install();
 /// Gives what is under way a moment to finish.

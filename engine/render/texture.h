@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,14 @@ public:
     static Ref<Texture> renderTarget(int width, int height);
     /// From the bytes of a PNG or JPEG file; null for anything else.
     static Ref<Texture> decode(std::string_view file);
+    /// The pixels of a PNG or JPEG file, rows from the bottom up. It touches no asset, so it may run on any
+    /// thread, and a texture is then made of them on the main one.
+    struct Picture {
+        int width = 0;
+        int height = 0;
+        std::vector<Color32> pixels;
+    };
+    static std::optional<Picture> decodePixels(std::string_view file);
     /// The bytes of a file; empty for a texture without pixels.
     std::string encodePng() const;
     std::string encodeJpeg(int quality = 90) const;

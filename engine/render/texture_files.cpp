@@ -1,6 +1,7 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -21,6 +22,9 @@ void* rowFromBottom(const SDL_Surface& surface, int y) {
 Surface loadPngOrJpeg(std::string_view file) {
     Surface loaded(nullptr, SDL_FreeSurface);
     if (file.empty() || file.size() > INT_MAX) return loaded;
+    // Readers that are loaded on first use must not be loaded by two threads at once.
+    static std::once_flag readersLoaded;
+    std::call_once(readersLoaded, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
     const Stream stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
     if (IMG_isPNG(stream.get())) {
         loaded.reset(IMG_LoadPNG_RW(stream.get()));
@@ -52,16 +56,22 @@ std::string encode(const Texture& texture, Save save) {
 }  // namespace
 
 Ref<Texture> Texture::decode(std::string_view file) {
+    std::optional<Picture> picture = decodePixels(file);
+    if (!picture) return {};
+    return makeAsset<Texture>(picture->width, picture->height, std::move(picture->pixels));
+}
+
+std::optional<Texture::Picture> Texture::decodePixels(std::string_view file) {
     const Surface loaded = loadPngOrJpeg(file);
-    if (!loaded || loaded->w > kLargestSide || loaded->h > kLargestSide) return {};
+    if (!loaded || loaded->w > kLargestSide || loaded->h > kLargestSide) return std::nullopt;
     const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) return {};
-    const Ref<Texture> texture = makeAsset<Texture>(rgba->w, rgba->h);
+    if (!rgba) return std::nullopt;
+    Picture picture{rgba->w, rgba->h, std::vector<Color32>(static_cast<std::size_t>(rgba->w) * rgba->h)};
     for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&texture->pixels_.edit().list[y * rgba->w], rowFromBottom(*rgba, y),
+        std::memcpy(&picture.pixels[static_cast<std::size_t>(y) * rgba->w], rowFromBottom(*rgba, y),
                     rgba->w * sizeof(Color32));
     }
-    return texture;
+    return picture;
 }
 
 std::string Texture::encodePng() const {

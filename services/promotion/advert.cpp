@@ -75,8 +75,8 @@ void Advert::Deletetexture() const {
                     false);
 }
 
-void Advert::DownloadComplete(const http::Request& loader) {
-    if (!LoadTexFromBytes(loader.body)) {
+void Advert::DownloadComplete(const http::Request& loader, Ref<Texture> picture) {
+    if (!useTexture(std::move(picture))) {
         analytics::promotionError("Image download error! Not a picture!");
         return setMyState(AdState::FAILED);
     }
@@ -103,7 +103,10 @@ bool Advert::LoadTexFromCache() {
 }
 
 bool Advert::LoadTexFromBytes(const std::string& inBytes) {
-    const Ref<Texture> texture = decodeAdPicture(inBytes);
+    return useTexture(decodeAdPicture(inBytes));
+}
+
+bool Advert::useTexture(Ref<Texture> texture) {
     if (!texture) return false;
     myTexture = texture;
     myTexture->name = "Slot: " + slotid + "_" + adURL;

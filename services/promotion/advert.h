@@ -50,11 +50,13 @@ public:
     void CheckForUpdate(const JSON_SlotData& inData);
     void Invalidate();
     void Deletetexture() const;
-    void DownloadComplete(const http::Request& loader);
+    /// With the picture decoded from the answer, or null.
+    void DownloadComplete(const http::Request& loader, Ref<Texture> picture);
     void DownloadFailed();
     bool LoadTexFromCache();
     /// False when the bytes are no picture.
     bool LoadTexFromBytes(const std::string& inBytes);
+    bool useTexture(Ref<Texture> texture);
     /// The one format that every device takes and that needs no compressing after the decode.
     static TextureFormat GetBestTextureFormat() { return TextureFormat::Rgba8; }
     static std::string noQuery(const std::string& inString) { return inString.substr(0, inString.find('?')); }

@@ -1,5 +1,6 @@
 #include "services/promotion/m_vexa.h"
 
+#include "engine/adkit/ad_picture.h"
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -116,6 +117,8 @@ Routine MVexa::DownloadAdvert(std::shared_ptr<Advert> inAd) {
         std::erase(dbg_activeAdDownloads, inAd);
         co_return;
     }
+    const std::shared_ptr<PictureDecoding> decoding = decodeAdPictureLater(request->body);
+    co_await waitUntil([&decoding] { return decoding->isDone(); });
     if (angryGremlin()) {
         std::erase(dbg_activeAdDownloads, inAd);
         if (++inAd->downloadAttempts < kSimulatedTries) {
@@ -125,7 +128,7 @@ Routine MVexa::DownloadAdvert(std::shared_ptr<Advert> inAd) {
         }
         inAd->DownloadFailed();
     }
-    inAd->DownloadComplete(*request);
+    inAd->DownloadComplete(*request, decoding->take());
     co_await waitSeconds(kSecondsBetweenImages);
     std::erase(dbg_activeAdDownloads, inAd);
     cache.SaveToDisk();

@@ -125,7 +125,7 @@ private:
     struct ImageFetch;
     Routine loadImages(BannerSet& set, int count);
     ImageFetch requestImage(const BannerSet& set, const std::string& imageUrl, bool allowCache) const;
-    Ref<Texture> receiveImage(const BannerSet& set, const ImageFetch& fetch);
+    Ref<Texture> receiveImage(const BannerSet& set, const ImageFetch& fetch, Ref<Texture> picture);
 
     std::optional<Slots> MainRootNode;  ///< in the reverse of the feed's order
     std::optional<Slots> BackscreenRootNode;

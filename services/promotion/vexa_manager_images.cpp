@@ -68,7 +68,10 @@ Routine Vexa_Manager::loadImages(BannerSet& set, int count) {
         for (bool allowCache = UseCaching; !texture; allowCache = false) {
             const ImageFetch fetch = requestImage(set, set.imageUrls[i], allowCache);
             co_await waitUntil([&fetch] { return fetch.request->isDone; });
-            texture = receiveImage(set, fetch);
+            const std::shared_ptr<PictureDecoding> decoding =
+                decodeAdPictureLater(fetch.request->error.empty() ? fetch.request->body : std::string());
+            co_await waitUntil([&decoding] { return decoding->isDone(); });
+            texture = receiveImage(set, fetch, decoding->take());
             set.failed = !texture && fetch.NeedToRewrite;
             if (set.failed) co_return;
         }
@@ -106,10 +109,10 @@ Vexa_Manager::ImageFetch Vexa_Manager::requestImage(const BannerSet& set, const 
     return fetch;
 }
 
-Ref<Texture> Vexa_Manager::receiveImage(const BannerSet& set, const ImageFetch& fetch) {
+Ref<Texture> Vexa_Manager::receiveImage(const BannerSet& set, const ImageFetch& fetch, Ref<Texture> picture) {
     const std::string subject = "Vexa Image (" + set.title + ") ";
     const http::Request& answer = *fetch.request;
-    Ref<Texture> texture = answer.error.empty() ? decodeAdPicture(answer.body) : nullptr;
+    Ref<Texture> texture = answer.error.empty() ? std::move(picture) : nullptr;
     if (!texture) {
         const std::string error = answer.error.empty() ? "Not a picture" : answer.error;
         DebugLog(subject + "Error: " + error);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/platform/application.h"
@@ -42,6 +44,21 @@ TEST(Adverts, TheFeedFillsMenusTheBackScreenAndBillboards) {
     const auto billboards = scene::findComponents<Vexa_Billboard>();
     EXPECT_FALSE(billboards.empty());
     for (const auto& billboard : billboards) EXPECT_TRUE(isAdvert(billboard->myMaterial->mainTexture));
+    session.play("expect errors == 0");
+}
+
+TEST(Adverts, WithoutAFeedTheBillboardsKeepOurPosters) {
+    playtest::Session session;
+    session.play("tap btn_yes\ntap btn_gotoRaces\ntap btn_notutorial\ntap btn_freeplay\nwait 3");
+    const auto billboards = scene::findComponents<Vexa_Billboard>();
+    EXPECT_EQ(billboards.size(), 6u);
+    std::set<std::string> posters;
+    for (const auto& billboard : billboards) {
+        const Ref<Texture> poster = billboard->myMaterial->mainTexture;
+        ASSERT_TRUE(poster && poster->width() == 2 * poster->height()) << billboard->object().name();
+        posters.insert(poster->name);
+    }
+    EXPECT_EQ(posters.size(), billboards.size());
     session.play("expect errors == 0");
 }
 

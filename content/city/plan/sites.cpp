@@ -67,7 +67,7 @@ std::vector<Site> allSites() {
         site("East Gate",       billboard, {925, 572},  kBillboard, 300),
         site("Dock Road",       billboard, {510, 137},  kBillboard, 235),
         site("Crossroads",      billboard, {1060, 570}, kBillboard, kWest),
-        site("Marina",          billboard, {660, 486},  kBillboard, 235),
+        site("Marina",          billboard, {660, 486},  kBillboard, 55),
         site("Hangars",         billboard, {915, 905},  kBillboard, 215),
 
         site("West Wood",       grove, {292, 1035}, {60, 90}),
