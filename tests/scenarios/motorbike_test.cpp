@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "core/state_manager.h"
 #include "missions/stunts/simple_bonus_handler.h"
 #include "tests/scenarios/proving_ground.h"
 #include "ui/hud/mobile_hud_handler.h"
 #include "vehicles/bike/bike_control.h"
+#include "vehicles/car_main.h"
 
 namespace adeda {
 namespace {
@@ -92,6 +95,27 @@ TEST_F(Motorbike, CountsWholeFlipsAndRollsOnly) {
     EXPECT_EQ(flipsCounted(kForward, {360}), 1) << "roll";
     EXPECT_EQ(flipsCounted(kForward, {200, 0}), 0) << "over and back";
     EXPECT_EQ(flipsCounted(kForward, {360}, 180), 0) << "reset half way";
+}
+
+// The steering is chosen in the garage's settings, so the HUD takes it up when it is shown again.
+TEST_F(Motorbike, TheHudShowsTheControlsOfTheSteeringChosenAndLetsGoOfThemWhenShownAgain) {
+    const auto shown = [](std::string_view name) {
+        const auto& controls = mobileHUD_handler::currentList;
+        const auto control = std::ranges::find(controls, name, [](auto hud) { return hud->object().name(); });
+        return control != controls.end() && (*control)->object().activeSelf();
+    };
+    for (const bool tilting : {true, false}) {
+        CarMain::accelerometerControls = tilting;
+        mobileHUD_handler::refresh();
+        for (const char* touchOnly : {"hud_left", "hud_right", "hud_handbrake"})
+            EXPECT_EQ(shown(touchOnly), !tilting) << touchOnly;
+        EXPECT_EQ(shown("hud_handbrake_tilt"), tilting);
+        EXPECT_TRUE(shown("hud_backward") && shown("hud_nos")) << "the large ones stay";
+    }
+    session.press("hud_right");
+    EXPECT_TRUE(bike().isRightDown());
+    mobileHUD_handler::refresh();
+    EXPECT_FALSE(bike().isRightDown());
 }
 
 TEST_F(Motorbike, TheGaragesPreviewIsNotThePlayersBike) {
