@@ -6,6 +6,7 @@
 #include "ui/hud/mobile_hud_handler.h"
 #include "vehicles/bike/bike_control.h"
 #include "vehicles/car_main.h"
+#include "vehicles/effects/skidmarks.h"
 
 namespace adeda {
 namespace {
@@ -62,6 +63,31 @@ TEST_F(Motorbike, StaysUpWhileAMenuHoldsTheWorld) {
     session.play("mission 3\nwait 10");
     ASSERT_FALSE(StateManager::shouldThingsTick());
     for (const auto rider : scene::findComponents<BikeControl>()) EXPECT_GT(rider->object().up().y, 0.99);
+}
+
+// A strip that the rear wheel left behind is not joined to the next one, however far the bike rode between.
+TEST_F(Motorbike, ASkidLaterOnStartsAStripOfItsOwn) {
+    ASSERT_TRUE(bike().m_skidmarks);
+    const Skidmarks& marks = *bike().m_skidmarks;
+    const auto longestLink = [&marks] {
+        float longest = 0;
+        for (int slot = 0; slot < std::min(marks.numMarks, marks.maxMarks); ++slot) {
+            const Skidmarks::markSection& mark = marks.skidmarks[slot];
+            if (mark.lastIndex == Skidmarks::kNewStrip || mark.lastIndex <= marks.numMarks - marks.maxMarks)
+                continue;
+            const Vec3 last = marks.skidmarks[mark.lastIndex % marks.maxMarks].pos;
+            longest = std::max(longest, distance(flattened(mark.pos), flattened(last)));
+        }
+        return longest;
+    };
+    startAt(25);
+    const int before = marks.numMarks;
+    session.play("key down Space\nkey down Left\nwait 1.5\nkey up Left\nkey up Space\nwait 3");
+    ASSERT_GT(marks.numMarks, before) << "no skid";
+    EXPECT_TRUE(vehicle().isGrounded());
+    EXPECT_EQ(bike().lastSkidIndex, Skidmarks::kNewStrip);
+    session.play("key down Space\nkey down Right\nwait 1.5\nkey up Right\nkey up Space");
+    EXPECT_LT(longestLink(), 2);
 }
 
 TEST_F(Motorbike, AnEmptiedNitroReserveMustRefillBeforeItBurnsAgain) {
