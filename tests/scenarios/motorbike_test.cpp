@@ -1,8 +1,12 @@
+#include <algorithm>
+
 #include "core/state_manager.h"
 #include "missions/stunts/simple_bonus_handler.h"
 #include "tests/scenarios/proving_ground.h"
 #include "ui/hud/mobile_hud_handler.h"
 #include "vehicles/bike/bike_control.h"
+#include "vehicles/car_main.h"
+#include "vehicles/effects/skidmarks.h"
 
 namespace adeda {
 namespace {
@@ -61,6 +65,31 @@ TEST_F(Motorbike, StaysUpWhileAMenuHoldsTheWorld) {
     for (const auto rider : scene::findComponents<BikeControl>()) EXPECT_GT(rider->object().up().y, 0.99);
 }
 
+// A strip that the rear wheel left behind is not joined to the next one, however far the bike rode between.
+TEST_F(Motorbike, ASkidLaterOnStartsAStripOfItsOwn) {
+    ASSERT_TRUE(bike().m_skidmarks);
+    const Skidmarks& marks = *bike().m_skidmarks;
+    const auto longestLink = [&marks] {
+        float longest = 0;
+        for (int slot = 0; slot < std::min(marks.numMarks, marks.maxMarks); ++slot) {
+            const Skidmarks::markSection& mark = marks.skidmarks[slot];
+            if (mark.lastIndex == Skidmarks::kNewStrip || mark.lastIndex <= marks.numMarks - marks.maxMarks)
+                continue;
+            const Vec3 last = marks.skidmarks[mark.lastIndex % marks.maxMarks].pos;
+            longest = std::max(longest, distance(flattened(mark.pos), flattened(last)));
+        }
+        return longest;
+    };
+    startAt(25);
+    const int before = marks.numMarks;
+    session.play("key down Space\nkey down Left\nwait 1.5\nkey up Left\nkey up Space\nwait 3");
+    ASSERT_GT(marks.numMarks, before) << "no skid";
+    EXPECT_TRUE(vehicle().isGrounded());
+    EXPECT_EQ(bike().lastSkidIndex, Skidmarks::kNewStrip);
+    session.play("key down Space\nkey down Right\nwait 1.5\nkey up Right\nkey up Space");
+    EXPECT_LT(longestLink(), 2);
+}
+
 TEST_F(Motorbike, AnEmptiedNitroReserveMustRefillBeforeItBurnsAgain) {
     startAt(20);
     session.driver = [] { vehicle().useNos(false, false, false, false, true); };
@@ -92,6 +121,27 @@ TEST_F(Motorbike, CountsWholeFlipsAndRollsOnly) {
     EXPECT_EQ(flipsCounted(kForward, {360}), 1) << "roll";
     EXPECT_EQ(flipsCounted(kForward, {200, 0}), 0) << "over and back";
     EXPECT_EQ(flipsCounted(kForward, {360}, 180), 0) << "reset half way";
+}
+
+// The steering is chosen in the garage's settings, so the HUD takes it up when it is shown again.
+TEST_F(Motorbike, TheHudShowsTheControlsOfTheSteeringChosenAndLetsGoOfThemWhenShownAgain) {
+    const auto shown = [](std::string_view name) {
+        const auto& controls = mobileHUD_handler::currentList;
+        const auto control = std::ranges::find(controls, name, [](auto hud) { return hud->object().name(); });
+        return control != controls.end() && (*control)->object().activeSelf();
+    };
+    for (const bool tilting : {true, false}) {
+        CarMain::accelerometerControls = tilting;
+        mobileHUD_handler::refresh();
+        for (const char* touchOnly : {"hud_left", "hud_right", "hud_handbrake"})
+            EXPECT_EQ(shown(touchOnly), !tilting) << touchOnly;
+        EXPECT_EQ(shown("hud_handbrake_tilt"), tilting);
+        EXPECT_TRUE(shown("hud_backward") && shown("hud_nos")) << "the large ones stay";
+    }
+    session.press("hud_right");
+    EXPECT_TRUE(bike().isRightDown());
+    mobileHUD_handler::refresh();
+    EXPECT_FALSE(bike().isRightDown());
 }
 
 TEST_F(Motorbike, TheGaragesPreviewIsNotThePlayersBike) {

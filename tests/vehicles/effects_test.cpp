@@ -1,10 +1,15 @@
 #include "core/pool_manager.h"
+#include "engine/render/lens_flare.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/ribbons.h"
 #include "engine/scene/resources.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/driving_test.h"
+#include "vehicles/effects/boost_trail.h"
 #include "vehicles/effects/puff.h"
 #include "vehicles/effects/skidmarks.h"
+#include "vehicles/effects/wheel_trail.h"
 
 namespace adeda {
 namespace {
@@ -89,6 +94,83 @@ TEST_F(Puffs, OneThatDoesNotScaleLivesOutItsTime) {
 
     Puff::makePuffWide(kZero, kUp);
     EXPECT_FALSE(scene::findComponent<Puff>()) << "no such template";
+}
+
+class Trails : public DrivingTest {
+protected:
+    template <class Part>
+    static Handle<Part> part(Handle<SceneObject> trail, const char* name) {
+        return trail->addChild(name)->add<Part>();
+    }
+    void boostTo(int level) const {
+        car->setBoostFuel(1);
+        for (int press = 0; press < 3 && car->boostLevel < level; ++press)
+            car->useNos(false, false, false, false, false);
+        ASSERT_EQ(car->boostLevel, level);
+    }
+};
+
+TEST_F(Trails, WheelTrailsShowOnADriftOnBoostOrAHardBoostWithEveryWheelDown) {
+    const Handle<WheelTrail> trail = scene::create("wheel_trail")->add<WheelTrail>();
+    const Handle<TrailRenderer> streak = trail->object().add<TrailRenderer>();
+    const Handle<ParticleSystem> sparks = trail->object().add<ParticleSystem>();
+    trail->init(car, car->object().addChild("wheel", {1, 0.3f, 1}));
+    EXPECT_THAT(trail->object().localPosition(), IsNear(Vec3(1, -0.1f, 1), 1e-5f)) << "beside the wheel";
+    EXPECT_EQ(trail->object().parent(), Handle<SceneObject>(car->object())) << "not under it";
+
+    struct Case {
+        bool drifting;
+        int boostLevel;
+        bool allDown;
+        bool shown;
+    };
+    constexpr Case kCases[] = {{true, 1, true, true},  {false, 1, true, false}, {false, 2, true, false},
+                               {false, 3, true, true}, {true, 3, false, false}, {true, 0, true, false}};
+    for (const Case& c : kCases) {
+        car->drifting = c.drifting;
+        car->boostLevel = c.boostLevel;
+        setWheelsDown(c.allDown);
+        trail->onPhysicsStep();
+        EXPECT_EQ(streak->enabled(), c.shown) << c.drifting << c.boostLevel << c.allDown;
+        EXPECT_EQ(sparks->emitting, c.shown) << c.drifting << c.boostLevel << c.allDown;
+    }
+}
+
+TEST_F(Trails, BoostTrailsBurnInnerOnABoostAndOuterOnADoubleOneAndStartBlueAgain) {
+    const Handle<BoostTrail> trail = scene::create("boost_trail")->add<BoostTrail>();
+    trail->innerRender = part<TrailRenderer>(trail->object(), "inner");
+    trail->midRender = part<TrailRenderer>(trail->object(), "mid");
+    trail->outerRender = part<TrailRenderer>(trail->object(), "outer");
+    trail->particles = part<ParticleSystem>(trail->object(), "particles");
+    trail->innerFlare = part<LensFlare>(trail->object(), "flare");
+    trail->init(car, car->object().addChild("trailLeft", {0.3f, 0.5f, -2}));
+    runFrames(1);
+    const auto burning = [&] {
+        return std::array{trail->innerRender->enabled(), trail->midRender->enabled(),
+                          trail->outerRender->enabled(), trail->particles->emitting,
+                          trail->innerFlare->enabled()};
+    };
+
+    boostTo(2);
+    runFor(0.1);
+    EXPECT_EQ(burning(), (std::array{true, true, false, false, true}));
+    const float warmedUp = trail->boostTimerInner;
+    boostTo(3);
+    runFor(0.1);
+    EXPECT_EQ(burning(), (std::array{true, true, true, true, true}));
+    EXPECT_GT(trail->boostTimerInner, warmedUp);
+
+    car->useBrake(false);
+    runFor(0.05);
+    EXPECT_EQ(burning(), (std::array{false, false, false, false, false}));
+    boostTo(2);
+    runFor(0.05);
+    EXPECT_LT(trail->boostTimerInner, warmedUp) << "blue again";
+
+    car->isAI = true;
+    trail->onPhysicsStep();
+    EXPECT_EQ(burning(), (std::array{true, true, false, false, false}))
+        << "no glare from a computer's exhaust";
 }
 
 }  // namespace

@@ -156,7 +156,9 @@ void mobileHUD_handler::onFrame() {
         case Control::nos: return largeButton ? readPadBoost() : setShown(object(), !tilting);
         case Control::left:
         case Control::right:
-        case Control::handbrake: return setShown(object(), largeButton || !tilting);
+        case Control::handbrake:
+            if (!largeButton) setShown(object(), !tilting);
+            return;
         case Control::handbrake_tilt: return setShown(object(), tilting);
         case Control::speedometer: return showSpeed();
         case Control::healthbar: return showHealth();

@@ -12,7 +12,7 @@ class Label;
 
 /// One control or read-out of the touch HUD. A read-out has a label on its object, the health bar a slider.
 /// The small steering, brake and boost controls show with touch steering only, `handbrake_tilt` with tilt
-/// only.
+/// only; large ones keep the visibility that they were given.
 class mobileHUD_handler : public Component, public PressListener {
 public:
     enum class hudButtons {
@@ -39,7 +39,7 @@ public:
     static inline bool pendingRestore = false;
 
     hudButtons curButton = hudButtons::forward;
-    /// For `backward` and `nos`: always shown, and also worked by the gamepad.
+    /// Shown whatever the steering; a large `backward` or `nos` is also worked by the gamepad.
     bool largeButton = false;
 
     void changeState(bool state);

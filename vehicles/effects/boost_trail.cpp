@@ -89,7 +89,7 @@ void BoostTrail::show(bool inner, bool outer) {
     switchTo(innerRender, inner);
     switchTo(midRender, inner);
     switchTo(outerRender, outer);
-    if (particles) particles->emitting = outer;
+    if (particles && particles->emitting != outer) particles->emitting = outer;
     switchTo(innerFlare, inner && !myController->isAI && !ClearSettings::inScreenieMode);
 }
 

@@ -36,7 +36,7 @@ void WheelTrail::onPhysicsStep() {
     const Motorcycle_Controller& vehicle = *myController;
     const bool on = vehicle.isAllGrounded() &&
                     ((vehicle.drifting && vehicle.boostLevel > 0) || vehicle.boostLevel >= kDoubleBoost);
-    if (cachedParticleSystem) cachedParticleSystem->emitting = on;
+    if (cachedParticleSystem && cachedParticleSystem->emitting != on) cachedParticleSystem->emitting = on;
     switchTo(cachedTrailRenderer, on);
 }
 
