@@ -1,4 +1,5 @@
 #include "content/screens/menus/menus.h"
+#include "engine/platform/application.h"
 #include "ui/menus/moo_button.h"
 #include "ui/screens/backscreen_handler.h"
 #include "ui/screens/level_end_handler.h"
@@ -54,13 +55,19 @@ Node addBackScreen(Node root) {
     addShade(panel);
     const Node card = addDialog(panel, "LEAVING SO SOON?", {860, 290}, {0, 40});
     addBodyText(card, "The city will be here when you get back.");
-    addButton(card, "btn_quit", {"QUIT", "icon_power", hue::kRed}, buttonSlot(0, 3, 264))
+    // A build that names no store has no page to rate it on, so it offers no button for that.
+    const bool canRate = !application::settings().storeUrl.empty();
+    const int buttonCount = canRate ? 3 : 2;
+    int slot = 0;
+    addButton(card, "btn_quit", {"QUIT", "icon_power", hue::kRed}, buttonSlot(slot++, buttonCount, 264))
         .add<Backscreen_Handler>()
         ->button = yes;
-    addButton(card, "btn_rate", {"RATE", "icon_star", hue::kPurple}, buttonSlot(1, 3, 264))
-        .add<Backscreen_Handler>()
-        ->button = rate;
-    addButton(card, "btn_stay", {"STAY", "icon_play", hue::kYellow}, buttonSlot(2, 3, 264))
+    if (canRate) {
+        addButton(card, "btn_rate", {"RATE", "icon_star", hue::kPurple}, buttonSlot(slot++, buttonCount, 264))
+            .add<Backscreen_Handler>()
+            ->button = rate;
+    }
+    addButton(card, "btn_stay", {"STAY", "icon_play", hue::kYellow}, buttonSlot(slot, buttonCount, 264))
         .add<Backscreen_Handler>()
         ->button = no;
     for (int slot = 0; slot < 3; ++slot) {
