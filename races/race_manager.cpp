@@ -195,7 +195,7 @@ int RaceManager::currentPlayerCharacter() {
 
 void RaceManager::dumpCompetitors() {
     for (int slot = 0; slot < MAX_COMPETITORS; ++slot) {
-        log::info("player {} is using character {}", slot, getCharacterForCompetitor(slot));
+        log::info("player {} is using character {}", slot, elementOrEmpty(_character_for_competitor, slot));
     }
     for (int character = 0; character < NUM_CHARACTERS; ++character) {
         log::info("character {} is being played by competitor {}", character,

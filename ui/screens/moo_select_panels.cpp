@@ -27,7 +27,10 @@ Handle<RaceHandler> furthestUnlockedRace() {
     Handle<RaceHandler> furthest;
     for (int level = 0; level < LevelManager::maxLevels; ++level) {
         const Handle<RaceHandler> race = LevelManager::raceForLevel(level, false);
-        if (race && (!furthest || LevelManager::isLevelUnlocked(race->raceNumber))) furthest = race;
+        if (!race) continue;
+        const bool further = furthest && race->raceNumber > furthest->raceNumber &&
+                             LevelManager::isLevelUnlocked(race->raceNumber);
+        if (!furthest || further) furthest = race;
     }
     return furthest;
 }
