@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "engine/base/lists.h"
+#include "engine/base/log.h"
 #include "engine/carkit/car_controller.h"
 #include "engine/carkit/car_damage.h"
 #include "engine/physics/rigidbody.h"
@@ -102,14 +103,31 @@ void MissionHandler::spawnStuff(bool isRetry) {
     others.clear();
 
     for (const Handle<SceneObject> start : starts_friendly) {
-        const Handle<Motorcycle_Controller> vehicle = friendlies.empty() ? player : spawnVehicle(true);
+        const bool isPlayers = friendlies.empty();
+        if (!start && !isPlayers) {
+            log::warning("{}: a start of the player's team is missing; nobody rides from it", name());
+            continue;
+        }
+        const Handle<Motorcycle_Controller> vehicle = isPlayers ? player : spawnVehicle(true);
+        if (!vehicle) continue;
         friendlies.push_back(vehicle);
+        if (!start) {
+            log::warning("{}: the player's start is missing; the player sets off from where they are",
+                         name());
+            continue;
+        }
         putOnStart(*vehicle, *start, playerTarget);
         if (vehicle->body) vehicle->body->setVelocity(start->forward());
     }
     for (const Handle<SceneObject> start : starts_other) {
-        others.push_back(spawnVehicle(false));
-        putOnStart(*others.back(), *start, aiTarget);
+        if (!start) {
+            log::warning("{}: a start of the other team is missing; nobody rides from it", name());
+            continue;
+        }
+        if (const Handle<Motorcycle_Controller> vehicle = spawnVehicle(false)) {
+            others.push_back(vehicle);
+            putOnStart(*vehicle, *start, aiTarget);
+        }
     }
 }
 
@@ -117,7 +135,11 @@ void MissionHandler::spawnStuff(bool isRetry) {
 Handle<Motorcycle_Controller> MissionHandler::spawnVehicle(bool isFriendly) {
     const Handle<SceneObject> copy = VehicleManager::testSpawn();
     const Handle<Motorcycle_Controller> vehicle = copy ? copy->get<Motorcycle_Controller>() : nullptr;
-    if (!vehicle) return {};
+    if (!vehicle) {
+        log::error("{}: no vehicle could be spawned for a team", name());
+        if (copy) destroyNow(copy);
+        return {};
+    }
     vehicle->isAI = true;
     vehicle->foldWings();
     vehicle->isInTeam = true;

@@ -45,8 +45,11 @@ void AIHandler::drive() {
         WantedSpeed = NavAgent->speed;
         watchForStall();
     }
-    if (isReversing) WantedSpeed = -WantedSpeed;
-    if (forwardSpeed < -0.1f) WantedAngle = -WantedAngle;
+    if (isReversing) {
+        WantedSpeed = -WantedSpeed;
+        // Once it rolls backwards, the nose swings the other way.
+        if (forwardSpeed < -0.1f) WantedAngle = -WantedAngle;
+    }
 
     lastPosition = position();
     lastOnMesh = onMesh;

@@ -86,6 +86,20 @@ TEST_F(NavigationDriverTest, AParkedVehicleHoldsItsBrakes) {
     EXPECT_EQ(driver->get<Motorcycle_Controller>()->cachedHandbrake, 1);
 }
 
+TEST_F(NavigationDriverTest, OnlyAReversingVehicleSteersTheOtherWayWhenItRollsBack) {
+    target->object().setPosition({60, 0, -70});  // to the right
+    const auto driver = addChaser({0, 0, -70});
+    runFor(0.5);
+    const auto steeringWhileRollingBack = [&](bool reversing) {
+        driver->_reverseTime = reversing ? 1 : -1;
+        driver->get<Rigidbody>()->setVelocity(driver->object().forward() * -3.0f);
+        runFor(0.05);
+        return driver->get<Motorcycle_Controller>()->cachedInSteer;
+    };
+    EXPECT_GT(steeringWhileRollingBack(false), 0) << "pushed back, it still steers for the target";
+    EXPECT_LT(steeringWhileRollingBack(true), 0);
+}
+
 TEST_F(NavigationDriverTest, TheGpsLaysDotsAlongTheRouteWhileAMissionRuns) {
     const auto dot = scene::create("dot");
     dot->add<MeshRenderer>();

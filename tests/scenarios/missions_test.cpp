@@ -396,6 +396,22 @@ TEST_F(Missions, CancelRetryAndCloseLeaveNoVehicleOrMarkerBehind) {
     session.play("expect prefs.mission_corner_shops == 0");
 }
 
+TEST_F(Missions, AStartPoseThatIsMissingLeavesOutOnlyItsRider) {
+    boot(kFirstCar);
+    const auto missions = scene::findComponents<MissionHandler>();
+    const Handle<MissionHandler> delivery =
+        *std::ranges::find(missions, kSpecialDelivery, &MissionHandler::missionNumber);
+    const int riders = countOf(delivery->starts_friendly) - 1 + countOf(delivery->starts_other);
+    delivery->starts_friendly.push_back(nullptr);
+    delivery->starts_other.insert(delivery->starts_other.begin(), nullptr);
+
+    MissionHandler& mission = start(kSpecialDelivery);
+    EXPECT_EQ(teamVehicles(), riders);
+    EXPECT_EQ(mission.friendlies.front(), Motorcycle_Controller::playerCar());
+    EXPECT_LT(
+        flatDistance(mission.getFirstAICar()->object().position(), delivery->starts_other[1]->position()), 1);
+}
+
 // Stored results: a done mission is stored with three stars or, with the Safety bonus, four.
 constexpr int kThreeStars = static_cast<int>(MissionHandler::CompletionTypes::ThreeStar);
 constexpr int kFourStars = static_cast<int>(MissionHandler::CompletionTypes::FourStar);
