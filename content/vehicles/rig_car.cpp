@@ -17,6 +17,8 @@ namespace {
 constexpr float kPlayersEdge = 1.24f;
 /// All that the player's pedal ever gives.
 constexpr float kPlayersPedal = 0.02f;
+/// rad/s²: an opponent, who never brakes, catches a slide or a knock from another car before it spins.
+constexpr float kOpponentsSteadying = 18;
 /// Degrees by which the body leans out of a turn at full lock.
 constexpr float kBodyRoll = 3.5f;
 
@@ -59,6 +61,7 @@ void setEngineAndSteering(const Rigging& rig, CarController& car) {
     car.airDrag = handling.power / std::pow(handling.topSpeed, 3.0f);
     car.corneringAcceleration = handling.cornering;
     if (rig.isPlayers()) car.fullBrakeInput = kPlayersPedal;
+    if (rig.driver == Driver::Opponent) car.steadyingPower = kOpponentsSteadying;
     if (rig.driver != Driver::Traffic) return;
     // Traffic steers by a fraction of a turn, brakes with a touch, and is in no hurry.
     car.steerLimitRatio = 0.1f;

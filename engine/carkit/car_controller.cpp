@@ -38,7 +38,6 @@ constexpr float kCentringRate = 8;    // locks a second
 constexpr float kMaxYawRate = 1.35f;  // rad/s at the usual full lock
 constexpr float kSteadyFrom = 3;      // m/s
 constexpr float kSlipCorrection = 4;  // rad/s of yaw for each radian off the wanted slip angle
-constexpr float kSteadyingPower = 7;  // rad/s²; a hard knock still turns the car
 
 }  // namespace
 
@@ -168,7 +167,7 @@ void CarController::steadyYaw(float speed, float curvature, float footing) {
         wantedRate += kSlipCorrection * (wantedSlip - slip);
     }
     const Vec3 up = object().up();
-    const float most = kSteadyingPower * footing * kStep;
+    const float most = steadyingPower * footing * kStep;
     const float change = clamp(wantedRate - dot(body_->angularVelocity(), up), -most, most);
     body_->setAngularVelocity(body_->angularVelocity() + up * change);
 }

@@ -59,6 +59,8 @@ public:
     float steerLimitRatio = 0.5f;
     /// The wheels are shown at -0.5 times the steering angle, as in a drift.
     bool counterSteerVisuals = false;
+    /// rad/s² with which the tyres swing the car back onto its path; a hard knock still turns it.
+    float steadyingPower = 7;
 
     /// Degrees, of the front wheels.
     float steerAngle() const { return steerAngle_; }
@@ -72,7 +74,7 @@ public:
     void storedFields(Fields& f) override {
         f(wheels, maxDriveForce, launchAcceleration, airDrag, maxReverseSpeed, brakeDeceleration,
           fullBrakeInput, takeOffSpeed, tyreFriction, defaultLateralSlip, maxLateralSlip, maxSteerAngle,
-          corneringAcceleration, steerLimit, steerLimitRatio);
+          corneringAcceleration, steerLimit, steerLimitRatio, steadyingPower);
     }
     void onCreate() override;
     void onPhysicsStep() override;
