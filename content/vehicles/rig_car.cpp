@@ -19,6 +19,8 @@ constexpr float kPlayersEdge = 1.24f;
 constexpr float kPlayersPedal = 0.02f;
 /// rad/s²: an opponent, who never brakes, catches a slide or a knock from another car before it spins.
 constexpr float kOpponentsSteadying = 18;
+/// Roll inertia per kg and m² of track of an opponent, which carries its weight low and wide.
+constexpr float kOpponentsRollInertia = 0.6f;
 /// Degrees by which the body leans out of a turn at full lock.
 constexpr float kBodyRoll = 3.5f;
 
@@ -26,8 +28,9 @@ void setMassProperties(const Rigging& rig) {
     const float wheelbase = rig.model.wheelbase();
     const float track = 2 * std::abs(rig.model.wheels.front().piece.position.x);
     rig.body->setCentreOfMass(kUp * (rig.model.wheels.front().radius + 0.12f));
+    const float roll = rig.driver == Driver::Opponent ? kOpponentsRollInertia : 0.24f;
     rig.body->setInertia(rig.handling.mass *
-                         Vec3(0.24f * square(wheelbase), 0.2f * square(wheelbase), 0.24f * square(track)));
+                         Vec3(0.24f * square(wheelbase), 0.2f * square(wheelbase), roll * square(track)));
     rig.body->angularDrag = 0.3f;
 }
 
