@@ -19,6 +19,9 @@ constexpr float kPlayersEdge = 1.24f;
 constexpr float kPlayersPedal = 0.02f;
 /// rad/s²: an opponent, who never brakes, catches a slide or a knock from another car before it spins.
 constexpr float kOpponentsSteadying = 18;
+/// m/s that an opponent's drive fades out at, however far the field's pace has lifted its power: it does
+/// not brake, so it must come to a bend at a speed that the bend can carry.
+constexpr float kOpponentsTopSpeed = 43;
 /// Roll inertia per kg and m² of track of an opponent, which carries its weight low and wide.
 constexpr float kOpponentsRollInertia = 0.6f;
 /// Degrees by which the body leans out of a turn at full lock.
@@ -64,7 +67,10 @@ void setEngineAndSteering(const Rigging& rig, CarController& car) {
     car.airDrag = handling.power / std::pow(handling.topSpeed, 3.0f);
     car.corneringAcceleration = handling.cornering;
     if (rig.isPlayers()) car.fullBrakeInput = kPlayersPedal;
-    if (rig.driver == Driver::Opponent) car.steadyingPower = kOpponentsSteadying;
+    if (rig.driver == Driver::Opponent) {
+        car.steadyingPower = kOpponentsSteadying;
+        car.maxSpeed = kOpponentsTopSpeed;
+    }
     if (rig.driver != Driver::Traffic) return;
     // Traffic steers by a fraction of a turn, brakes with a touch, and is in no hurry.
     car.steerLimitRatio = 0.1f;
