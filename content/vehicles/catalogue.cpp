@@ -49,12 +49,12 @@ constexpr std::array<Entry, kVehicleTemplates.size()> kVehicles{{
 
 // The rubber band runs these at a half to nearly three times their power.
 constexpr std::array<Handling, kOpponentTemplates.size()> kOpponents{{
-    {1250, 39, 100, 26, 0.3f,  EngineSport,  1.0f},
-    {1450, 38,  95, 25, 0.3f,  EngineMuscle, 1.05f},
-    {1200, 37, 105, 27, 0.32f, EngineSmall,  1.1f},
-    {1300, 39, 100, 26, 0.3f,  EngineSport,  0.9f},
-    {1500, 38, 100, 25, 0.3f,  EngineMuscle, 0.9f},
-    {1350, 38,  95, 26, 0.32f, EngineSmall,  0.95f},
+    {1250, 39, 115, 26, 0.3f,  EngineSport,  1.0f},
+    {1450, 38, 110, 25, 0.3f,  EngineMuscle, 1.05f},
+    {1200, 37, 120, 27, 0.32f, EngineSmall,  1.1f},
+    {1300, 39, 115, 26, 0.3f,  EngineSport,  0.9f},
+    {1500, 38, 115, 25, 0.3f,  EngineMuscle, 0.9f},
+    {1350, 38, 110, 26, 0.32f, EngineSmall,  0.95f},
 }};
 // clang-format on
 

@@ -17,6 +17,13 @@ namespace {
 constexpr float kPlayersEdge = 1.24f;
 /// All that the player's pedal ever gives.
 constexpr float kPlayersPedal = 0.02f;
+/// rad/s²: an opponent, who never brakes, catches a slide or a knock from another car before it spins.
+constexpr float kOpponentsSteadying = 18;
+/// m/s that an opponent's drive fades out at, however far the field's pace has lifted its power: it does
+/// not brake, so it must come to a bend at a speed that the bend can carry.
+constexpr float kOpponentsTopSpeed = 43;
+/// Roll inertia per kg and m² of track of an opponent, which carries its weight low and wide.
+constexpr float kOpponentsRollInertia = 0.6f;
 /// Degrees by which the body leans out of a turn at full lock.
 constexpr float kBodyRoll = 3.5f;
 
@@ -24,8 +31,9 @@ void setMassProperties(const Rigging& rig) {
     const float wheelbase = rig.model.wheelbase();
     const float track = 2 * std::abs(rig.model.wheels.front().piece.position.x);
     rig.body->setCentreOfMass(kUp * (rig.model.wheels.front().radius + 0.12f));
+    const float roll = rig.driver == Driver::Opponent ? kOpponentsRollInertia : 0.24f;
     rig.body->setInertia(rig.handling.mass *
-                         Vec3(0.24f * square(wheelbase), 0.2f * square(wheelbase), 0.24f * square(track)));
+                         Vec3(0.24f * square(wheelbase), 0.2f * square(wheelbase), roll * square(track)));
     rig.body->angularDrag = 0.3f;
 }
 
@@ -59,6 +67,10 @@ void setEngineAndSteering(const Rigging& rig, CarController& car) {
     car.airDrag = handling.power / std::pow(handling.topSpeed, 3.0f);
     car.corneringAcceleration = handling.cornering;
     if (rig.isPlayers()) car.fullBrakeInput = kPlayersPedal;
+    if (rig.driver == Driver::Opponent) {
+        car.steadyingPower = kOpponentsSteadying;
+        car.maxSpeed = kOpponentsTopSpeed;
+    }
     if (rig.driver != Driver::Traffic) return;
     // Traffic steers by a fraction of a turn, brakes with a touch, and is in no hurry.
     car.steerLimitRatio = 0.1f;

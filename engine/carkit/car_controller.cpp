@@ -9,11 +9,10 @@ namespace {
 constexpr float kStep = time::kPhysicsStep;
 
 // Engine and brakes
-constexpr float kSpeedLimit = 48.5f;  // m/s, where the drive has faded out
-constexpr float kFadeRange = 4;       // m/s
-constexpr float kTakeOffLift = 16;    // m/s²
-constexpr float kEngineBraking = 2;   // m/s²; enough to park on a slope of 10°
-constexpr float kHandbraking = 9;     // m/s²
+constexpr float kFadeRange = 4;      // m/s
+constexpr float kTakeOffLift = 16;   // m/s²
+constexpr float kEngineBraking = 2;  // m/s²; enough to park on a slope of 10°
+constexpr float kHandbraking = 9;    // m/s²
 /// The handbrake comes on slowly and lets go at once, so that a computer driver's dabs at it cost little.
 constexpr float kHandbrakeRate = 3;  // 1/s
 
@@ -38,7 +37,6 @@ constexpr float kCentringRate = 8;    // locks a second
 constexpr float kMaxYawRate = 1.35f;  // rad/s at the usual full lock
 constexpr float kSteadyFrom = 3;      // m/s
 constexpr float kSlipCorrection = 4;  // rad/s of yaw for each radian off the wanted slip angle
-constexpr float kSteadyingPower = 7;  // rad/s²; a hard knock still turns the car
 
 }  // namespace
 
@@ -130,7 +128,7 @@ float CarController::slipMultiplier() const {
 float CarController::driveForce(float speed) const {
     const float along = std::max(speed * sign(throttleInput), 0.0f);
     const float fromEngine = maxDriveForce * kConstantPowerFrom / std::max(along, kConstantPowerFrom);
-    const float limit = throttleInput < 0 ? maxReverseSpeed : kSpeedLimit;
+    const float limit = throttleInput < 0 ? maxReverseSpeed : maxSpeed;
     const float held = std::max(square(handbrake_), clamp01(brakeInput / fullBrakeInput));
     return clamp(throttleInput, -1, 1) * std::min(fromEngine, launchAcceleration * body_->mass()) *
            clamp01((limit - along) / kFadeRange) * (1 - held);
@@ -168,7 +166,7 @@ void CarController::steadyYaw(float speed, float curvature, float footing) {
         wantedRate += kSlipCorrection * (wantedSlip - slip);
     }
     const Vec3 up = object().up();
-    const float most = kSteadyingPower * footing * kStep;
+    const float most = steadyingPower * footing * kStep;
     const float change = clamp(wantedRate - dot(body_->angularVelocity(), up), -most, most);
     body_->setAngularVelocity(body_->angularVelocity() + up * change);
 }

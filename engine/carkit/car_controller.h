@@ -35,6 +35,7 @@ public:
     float launchAcceleration = 11;  ///< m/s², the most that any power gives
     float airDrag = 0.0016f;        ///< m/s² per (m/s)²
     float maxReverseSpeed = 12;     ///< m/s
+    float maxSpeed = 48.5f;         ///< m/s, where the drive has faded out, whatever the power
     float brakeDeceleration = 14;   ///< m/s²
     float fullBrakeInput = 1;       ///< the pedal travel at which that is reached
     /// m/s from which wings lift the car off the road under throttle; 0 without wings.
@@ -59,6 +60,8 @@ public:
     float steerLimitRatio = 0.5f;
     /// The wheels are shown at -0.5 times the steering angle, as in a drift.
     bool counterSteerVisuals = false;
+    /// rad/s² with which the tyres swing the car back onto its path; a hard knock still turns it.
+    float steadyingPower = 7;
 
     /// Degrees, of the front wheels.
     float steerAngle() const { return steerAngle_; }
@@ -71,8 +74,8 @@ public:
 
     void storedFields(Fields& f) override {
         f(wheels, maxDriveForce, launchAcceleration, airDrag, maxReverseSpeed, brakeDeceleration,
-          fullBrakeInput, takeOffSpeed, tyreFriction, defaultLateralSlip, maxLateralSlip, maxSteerAngle,
-          corneringAcceleration, steerLimit, steerLimitRatio);
+          fullBrakeInput, takeOffSpeed, maxSpeed, tyreFriction, defaultLateralSlip, maxLateralSlip,
+          maxSteerAngle, corneringAcceleration, steerLimit, steerLimitRatio, steadyingPower);
     }
     void onCreate() override;
     void onPhysicsStep() override;

@@ -165,7 +165,7 @@ TEST_P(RaceTable, TheBotPlacesAndTheOpponentsLapCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRace, RaceTable,
-                         testing::Combine(testing::Range(0, 16), testing::Values(1u, 7u)),
+                         testing::Combine(testing::Range(0, 16), testing::Values(1u, 7u, 13u)),
                          [](const testing::TestParamInfo<RaceTable::ParamType>& info) {
                              return fmt::format("race{}_seed{}", std::get<0>(info.param),
                                                 std::get<1>(info.param));
