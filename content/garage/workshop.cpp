@@ -175,7 +175,7 @@ Decor tyreBay() {
     rack += bevelBox(1.2f, 0.7f, 0.7f, 0.03f).at(1.2f, 0.6f, -0.5f).painted(kWood);
     rack +=
         drum(kBlue).at(3.2f, 0, -0.7f) + drum(kRed).at(-3.1f, 0, -0.7f) + drum(kGreen).at(-3.6f, 0, -1.4f);
-    return {rack, onWall(lettering("TYRES", 0.6f, 0, Typeface::blackItalic).painted(kLime), 0, 4.2f)};
+    return {rack, onWall(lettering("TYRES", 0.6f, 0, Typeface::blackItalic).painted(kLime), 0.9f, 4.2f)};
 }
 
 Shape poster(const std::string& title, Color paper, Color ink) {

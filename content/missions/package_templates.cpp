@@ -60,7 +60,7 @@ void saveCarrier(const std::string& name, const Wrapping& wrapping) {
 
 void saveCollected(const std::string& name, const Wrapping& wrapping) {
     const Handle<SceneObject> look = scene::create(name);
-    const Shape ghost = wrapping.prize.scaled(0.8f).painted(lighter(wrapping.light, 0.6f).withAlpha(0.12f));
+    const Shape ghost = wrapping.prize.scaled(0.7f).painted(lighter(wrapping.light, 0.6f).withAlpha(0.07f));
     addLight(look, "ghost", ghost.at(0, -0.3f, 0), kGhostSeenFrom);
     saveTemplate(look);
 }

@@ -73,8 +73,12 @@ private:
     void addNeedle() {
         constexpr float kDeck = 112;
         const Shape leg = beam({0, -1, 17}, {0, 46, 3}, 3, 3.4f).ringed(3).turned(0, 90, 0);
-        Shape needle =
-            (leg + frustum(4.6f, 3, kDeck - 36, 8).standing().at(0, 36, 0)).painted(palette::kWhite);
+        // Coral rings and dark feet give the legs a scale from the square below.
+        Shape needle = (leg + frustum(4.6f, 3, kDeck - 36, 8).standing().at(0, 36, 0))
+                           .painted(palette::kWhite)
+                           .banded(Axis::y, -1, 1.4f, kCharcoal)
+                           .banded(Axis::y, 12, 13.6f, kCoral)
+                           .banded(Axis::y, 26, 27.6f, kCoral);
         const Shape pod = lathe({{3, -9},
                                  {15, -1},
                                  {17, 0},
