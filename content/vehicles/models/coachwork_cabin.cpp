@@ -112,7 +112,7 @@ void Coachwork::cabin(const CabinPlan& plan) {
     mirrors(plan.sill);
     if (use_ != Use::player) return;
     // The roof itself gets no lining, so the driver's view has the sky in it.
-    trim_ += roof_.clipped(Axis::y, 0, top - 0.06f).inverted().painted(lighter(kCabinLining, 0.4f));
+    trim_ += roof_.clipped(Axis::y, 0, top - 0.06f).inverted().painted(lighter(kCabinLining, 0.1f));
     const float shelfLength = plan.sill.front - plan.sill.rear;
     trim_ +=
         shell_
