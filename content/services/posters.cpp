@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include <cairo.h>
+
 #include "content/kit/kit.h"
 
 namespace adeda::content {
@@ -170,7 +172,13 @@ Ref<Texture> paint(const Poster& poster) {
     c.text("ADEDA RUSH", {kMargin, kPosterHeight - 46}, 40, kYellow, Typeface::blackItalic, Align::left);
     c.text("RIDE THE WHOLE CITY", {kPosterWidth - kMargin, kPosterHeight - 46}, 24, kCream, Typeface::bold,
            Align::right);
-    return c.texture(std::string("poster ") + poster.name);
+    // Painted large for clean lettering, kept at half size: from the road a billboard is seldom 500 pixels
+    // wide.
+    Canvas kept(kPosterWidth / 2, kPosterHeight / 2);
+    cairo_scale(kept.cairo(), 0.5, 0.5);
+    cairo_set_source_surface(kept.cairo(), cairo_get_target(c.cairo()), 0, 0);
+    cairo_paint(kept.cairo());
+    return kept.texture(std::string("poster ") + poster.name);
 }
 
 }  // namespace
