@@ -65,7 +65,7 @@ constexpr Place kStuntNorth{"Stunt North", 1035, 485};
 void drawSkyway(Network& city) {
     city.street("Skyway", skyway).from(kWestGate).via(320, 655).height(0)
         .bend(320, kTunnel.z, 130).height(kSkywayHeight)
-        .bend(880, kTunnel.z, 130).height(kSkywayHeight).to(kEastGate)
+        .bend(880, kTunnel.z, 130).height(kSkywayHeight).to(kEastGate).via(880, 535).height(0)
         .bend(880, 340, 130).height(kSkywayHeight)
         .via(600, 340).height(kBridgeHeight)
         .bend(320, 340, 130).height(kSkywayHeight).via(320, 535).height(0).to(kWestGate);
