@@ -60,9 +60,10 @@ Polyline::Nearest Polyline::nearest(Vec2 point) const {
 Polyline Polyline::resampled(float spacing, float firstStation) const {
     const float span = closed_ ? length() : length() - firstStation;
     const int pieces = std::max(1, int(std::ceil(span / spacing)));
+    const int count = pieces + (closed_ ? 0 : 1);
     std::vector<Vec3> even;
-    for (int i = 0; i < pieces + (closed_ ? 0 : 1); ++i)
-        even.push_back(pointAt(firstStation + span * i / pieces));
+    even.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) even.push_back(pointAt(firstStation + span * i / pieces));
     return {std::move(even), closed_};
 }
 

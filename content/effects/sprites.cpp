@@ -36,7 +36,7 @@ Color softRibbon(Vec2 place) {
 }  // namespace
 
 Ref<Texture> paintedSprite(int width, int height, const std::function<Color(Vec2)>& paint) {
-    const Ref<Texture> sprite = makeAsset<Texture>(width, height);
+    Ref<Texture> sprite = makeAsset<Texture>(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             sprite->setPixel(x, y, paint((Vec2(x, y) + 0.5f) / Vec2(width, height) * 2.0f - 1.0f));

@@ -86,7 +86,7 @@ float wave(float phase, int laps, float lag) {
 Ref<AnimationClip> makeClip(const std::string& name, float seconds, bool loops,
                             const std::function<Pose(float)>& pose) {
     constexpr float kKeysPerSecond = 20;
-    const Ref<AnimationClip> clip = makeAsset<AnimationClip>();
+    Ref<AnimationClip> clip = makeAsset<AnimationClip>();
     clip->name = name;
     clip->seconds = seconds;
     clip->loops = loops;
@@ -123,7 +123,7 @@ Ref<Mesh> Costume::skinnedMesh(const std::string& name) const {
         append(uvs, part->uvs());
         weights.resize(vertices.size(), {bone, bone, 0});
     }
-    const Ref<Mesh> mesh = makeAsset<Mesh>();
+    Ref<Mesh> mesh = makeAsset<Mesh>();
     mesh->name = name;
     mesh->setVertices(std::move(vertices));
     mesh->setNormals(std::move(normals));

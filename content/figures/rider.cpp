@@ -143,9 +143,11 @@ void addGrips(BikeAnimation& rider, Handle<SceneObject> bike, Handle<SceneObject
 Handle<SceneObject> addRider(Handle<SceneObject> bike, Handle<SceneObject> handlebar,
                              const VehicleModel& model) {
     requireRule(model.bike.has_value(), model.name, "only a motorbike takes a rider");
-    const Handle<SceneObject> object = bike->addChild("rider", model.bike->saddle);
-    const Figure figure = addFigure(object, riderMesh(*model.bike), materials::glossy());
-    const Pose rest = seated(*model.bike);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): requireRule throws without one
+    const BikeModel& bikeModel = *model.bike;
+    const Handle<SceneObject> object = bike->addChild("rider", bikeModel.saddle);
+    const Figure figure = addFigure(object, riderMesh(bikeModel), materials::glossy());
+    const Pose rest = seated(bikeModel);
     figure.strike(rest);
     addRagdoll(figure);
     addAnimator(*object, figure, rest);

@@ -27,7 +27,7 @@ void fillWithRamp(cairo_t* cairo, cairo_pattern_t* newPattern, Color from, Color
 
 void trace(cairo_t* cairo, const std::vector<Vec2>& points) {
     cairo_new_path(cairo);
-    for (Vec2 point : points) cairo_line_to(cairo, point.x, point.y);
+    for (const Vec2& point : points) cairo_line_to(cairo, point.x, point.y);
 }
 
 void traceCircle(cairo_t* cairo, Vec2 centre, float radius) {
@@ -168,7 +168,7 @@ Ref<Texture> Canvas::texture(const std::string& name) const {
             reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(surface));
         for (int x = 0; x < width_; ++x) pixels.push_back(straightAlpha(row[x]));
     }
-    const Ref<Texture> texture = makeAsset<Texture>(width_, height_, std::move(pixels));
+    Ref<Texture> texture = makeAsset<Texture>(width_, height_, std::move(pixels));
     texture->name = name;
     return texture;
 }

@@ -7,7 +7,7 @@ namespace adeda::content::materials {
 namespace {
 
 Ref<Material> named(const std::string& name, std::string_view shader, Ref<Texture> texture = {}) {
-    const Ref<Material> material = Material::make(shader, kWhite, std::move(texture));
+    Ref<Material> material = Material::make(shader, kWhite, std::move(texture));
     material->name = name;
     return material;
 }

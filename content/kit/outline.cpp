@@ -21,7 +21,8 @@ float turn(Vec2 a, Vec2 b, Vec2 c) {
 bool encloses(const Outline& outline, Vec2 point) {
     bool inside = false;
     for (size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        const Vec2& a = outline[i];
+        const Vec2& b = outline[(i + 1) % outline.size()];
         if ((a.y > point.y) != (b.y > point.y) && (turn(a, b, point) > 0) == (b.y > a.y)) inside = !inside;
     }
     return inside;
@@ -29,7 +30,8 @@ bool encloses(const Outline& outline, Vec2 point) {
 
 bool crossesAnEdge(const Outline& outline, Vec2 from, Vec2 to) {
     for (size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        const Vec2& a = outline[i];
+        const Vec2& b = outline[(i + 1) % outline.size()];
         if (turn(from, to, a) * turn(from, to, b) < 0 && turn(a, b, from) * turn(a, b, to) < 0) return true;
     }
     return false;
@@ -39,8 +41,9 @@ bool crossesAnEdge(const Outline& outline, Vec2 from, Vec2 to) {
 // told from its twin by this.
 bool opensTowards(const Outline& outline, size_t corner, Vec2 point) {
     const size_t count = outline.size();
-    const Vec2 before = outline[(corner + count - 1) % count], at = outline[corner];
-    const Vec2 after = outline[(corner + 1) % count];
+    const Vec2& before = outline[(corner + count - 1) % count];
+    const Vec2& at = outline[corner];
+    const Vec2& after = outline[(corner + 1) % count];
     const bool leftOfIncoming = turn(before, at, point) > 0, leftOfOutgoing = turn(at, after, point) > 0;
     return turn(before, at, after) > 0 ? leftOfIncoming && leftOfOutgoing : leftOfIncoming || leftOfOutgoing;
 }

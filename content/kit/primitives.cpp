@@ -13,7 +13,7 @@ Shape smoothIfRound(const Shape& shape, int sides) {
 
 Path ringAt(const Outline& outline, float z) {
     Path ring;
-    for (Vec2 point : outline) ring.emplace_back(point, z);
+    for (const Vec2& point : outline) ring.emplace_back(point, z);
     return ring;
 }
 
@@ -43,7 +43,7 @@ Shape lid(const Path& ring) {
     if (length(area) < 1e-8f) return {};
     const Quat flatten = fromToRotation(glm::normalize(area), kForward);
     Outline flat;
-    for (Vec3 point : ring) flat.emplace_back(flatten * (point - ring[0]));
+    for (const Vec3& point : ring) flat.emplace_back(flatten * (point - ring[0]));
     const auto original = [&](Vec2 point) { return ring[std::ranges::find(flat, point) - flat.begin()]; };
     Shape shape;
     for (const auto& [a, b, c] : triangulate({flat})) shape.addFace({original(a), original(b), original(c)});
@@ -104,7 +104,8 @@ Shape bevelBox(float width, float height, float depth, float bevel) {
     bevel = std::min(bevel, 0.49f * std::min({width, height, depth}));
     const Outline waist = roundedRectangle({0, 0}, {width, height}, bevel, 1);
     Outline end;
-    for (Vec2 corner : rectangle({0, 0}, Vec2(width, height) - 2 * bevel)) end.insert(end.end(), 2, corner);
+    for (const Vec2& corner : rectangle({0, 0}, Vec2(width, height) - 2 * bevel))
+        end.insert(end.end(), 2, corner);
     const float z = depth / 2;
     return loft({ringAt(end, -z), ringAt(waist, bevel - z), ringAt(waist, z - bevel), ringAt(end, z)});
 }
@@ -119,7 +120,8 @@ Shape gable(float width, float height, float depth) {
 
 Shape pyramid(float width, float height, float depth) {
     Path base;
-    for (Vec2 corner : rectangle({0, 0}, {width, depth})) base.emplace_back(corner.x, -height / 2, corner.y);
+    for (const Vec2& corner : rectangle({0, 0}, {width, depth}))
+        base.emplace_back(corner.x, -height / 2, corner.y);
     return loft({base, Path(4, Vec3(0, height / 2, 0))});
 }
 
@@ -131,9 +133,9 @@ Shape lathe(const std::vector<Vec2>& profile, int sides, float creaseDegrees) {
     const Outline around = circle({0, 0}, 1, sides);
     Shape shape;
     Path previous;
-    for (Vec2 point : profile) {
+    for (const Vec2& point : profile) {
         Path ring;
-        for (Vec2 spoke : around) ring.emplace_back(spoke.x * point.x, point.y, -spoke.y * point.x);
+        for (const Vec2& spoke : around) ring.emplace_back(spoke.x * point.x, point.y, -spoke.y * point.x);
         shape += wall(previous, ring);
         previous = std::move(ring);
     }
@@ -166,7 +168,7 @@ Shape capsule(float radius, float height, int sides) {
     const float y = std::max(height / 2 - radius, 0.f);
     const int steps = std::max(2, sides / 4);
     std::vector<Vec2> profile = arc(radius, -90, 0, steps, {0, -y});
-    for (Vec2 point : arc(radius, 0, 90, steps, {0, y})) profile.push_back(point);
+    for (const Vec2& point : arc(radius, 0, 90, steps, {0, y})) profile.push_back(point);
     return lathe(profile, sides, 80);
 }
 
@@ -209,7 +211,7 @@ Shape sweep(const Outline& section, const Path& path) {
         // The ring lies in the plane that halves the bend, so both legs keep their thickness.
         const Vec3 mitre = heading + onward;
         Path& ring = rings.emplace_back();
-        for (Vec2 point : section) {
+        for (const Vec2& point : section) {
             const Vec3 offset = frame * Vec3(point, 0);
             ring.push_back(path[i] + offset -
                            heading * dot(offset, mitre) / std::max(dot(heading, mitre), 0.2f));
@@ -257,7 +259,7 @@ Shape polygon(const Outline& outline) {
 Shape polygon(const std::vector<Outline>& outlines) {
     Vec2 low(1e9f), high(-1e9f);
     for (const Outline& outline : outlines) {
-        for (Vec2 point : outline) {
+        for (const Vec2& point : outline) {
             low = glm::min(low, point);
             high = glm::max(high, point);
         }

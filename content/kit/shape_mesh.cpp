@@ -51,7 +51,7 @@ Ref<Mesh> Shape::mesh(const std::string& name) const {
         uvs.push_back(corner.uv);
     }
 
-    const Ref<Mesh> mesh = makeAsset<Mesh>();
+    Ref<Mesh> mesh = makeAsset<Mesh>();
     mesh->name = name;
     mesh->setVertices(std::move(positions));
     mesh->setNormals(std::move(normals));

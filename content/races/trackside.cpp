@@ -59,7 +59,8 @@ void addBarrier(Handle<SceneObject> parent, const Path& foot) {
     Shape blocks;
     Shape wall;
     for (std::size_t i = 1; i < foot.size(); ++i) {
-        const Vec3 from = foot[i - 1], to = foot[i];
+        const Vec3& from = foot[i - 1];
+        const Vec3& to = foot[i];
         blocks +=
             furniture::barrierBlock(from, lerp(from, to, 0.98f), i % 2 ? palette::kRed : palette::kWhite);
         wall.addFace({from - kUp, from + kUp * kWallHeight, to + kUp * kWallHeight, to - kUp});

@@ -1,6 +1,7 @@
 // Every sound of the game. `soundClip(Sound::Skid)` stands in a stored field for the baked clip.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -86,8 +87,10 @@ inline Ref<AudioClip> soundClip(Sound sound, int take = 0) {
 
 /// All takes, for a bank that picks one at random.
 inline std::vector<Ref<AudioClip>> soundBank(Sound sound) {
+    const int takes = takesOf(sound);
     std::vector<Ref<AudioClip>> clips;
-    for (int take = 0; take < takesOf(sound); ++take) clips.push_back(soundClip(sound, take));
+    clips.reserve(static_cast<std::size_t>(std::max(takes, 0)));
+    for (int take = 0; take < takes; ++take) clips.push_back(soundClip(sound, take));
     return clips;
 }
 

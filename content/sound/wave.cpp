@@ -193,14 +193,14 @@ float hertzOf(int note) {
 }
 
 Ref<AudioClip> monoClip(const Wave& wave) {
-    const Ref<AudioClip> clip = makeAsset<AudioClip>();
+    Ref<AudioClip> clip = makeAsset<AudioClip>();
     clip->sampleRate = kWaveRate;
     for (const float sample : wave.samples) clip->samples.push_back(quantised(sample));
     return clip;
 }
 
 Ref<AudioClip> stereoClip(const Wave& left, const Wave& right) {
-    const Ref<AudioClip> clip = monoClip({});
+    Ref<AudioClip> clip = monoClip({});
     clip->channels = 2;
     for (std::size_t i = 0; i < left.samples.size(); ++i) {
         clip->samples.push_back(quantised(left.samples[i]));

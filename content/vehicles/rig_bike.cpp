@@ -23,6 +23,7 @@ float stiffnessFor(const Rigging& rig, float acceleration) {
 }
 
 void addRunningGear(const Rigging& rig, BikeControl& bike) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): only bikes are rigged as bikes
     const BikeModel& model = *rig.model.bike;
     BikeControl::ConnectWheel& parts = bike.bikeWheels.wheels;
     // The bike raises an axle to its wheel's height in the frame, so both hang directly under the root.

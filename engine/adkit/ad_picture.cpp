@@ -38,8 +38,7 @@ std::uint64_t pixelCount(std::string_view bytes) {
 
 Ref<Texture> asAdPicture(std::optional<Texture::Picture> decoded) {
     if (!decoded) return nullptr;
-    const Ref<Texture> picture =
-        makeAsset<Texture>(decoded->width, decoded->height, std::move(decoded->pixels));
+    Ref<Texture> picture = makeAsset<Texture>(decoded->width, decoded->height, std::move(decoded->pixels));
     picture->mipmaps = false;
     picture->wrap = Texture::Wrap::Clamp;
     return picture;

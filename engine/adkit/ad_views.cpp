@@ -63,7 +63,7 @@ Vec2 roomFor(AdSize size) {
 // A dark cross on a white disc.
 Ref<Texture> closeIcon() {
     constexpr int kSide = 128;
-    const Ref<Texture> icon = makeAsset<Texture>(kSide, kSide);
+    Ref<Texture> icon = makeAsset<Texture>(kSide, kSide);
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
             const Vec2 p = glm::abs(Vec2(x, y) - (kSide - 1) / 2.0f);

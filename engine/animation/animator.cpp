@@ -29,6 +29,7 @@ Vec3 jointBetween(Vec3 root, Vec3 goal, float upperLength, float lowerLength, Ve
 
 void Animator::onCreate() {
     std::vector<Ref<AnimationClip>> clips;
+    clips.reserve(influences.size());
     for (const Influence& influence : influences) clips.push_back(influence.clip);
     skeleton_.bind(object(), clips);
     for (const Limb& limb : limbs) {

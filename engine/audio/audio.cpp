@@ -28,6 +28,7 @@ void mixFrame(float seconds) {
     const int count = roundToInt(samplesOwed);
     samplesOwed -= count;
     samples.assign(static_cast<std::size_t>(count) * 2, 0);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): mixed only while the output is audible
     output->render(samples);
     if (recording) recording->insert(recording->end(), samples.begin(), samples.end());
 }

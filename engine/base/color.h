@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/base/math.h"
@@ -48,13 +49,13 @@ struct Color32 {
     constexpr Color32() = default;
     constexpr Color32(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha = 255)
         : r(red), g(green), b(blue), a(alpha) {}
-    constexpr Color32(Color c) : r(toByte(c.r)), g(toByte(c.g)), b(toByte(c.b)), a(toByte(c.a)) {}
+    Color32(Color c) : r(toByte(c.r)), g(toByte(c.g)), b(toByte(c.b)), a(toByte(c.a)) {}
     constexpr Color toColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
     bool operator==(const Color32&) const = default;
 
 private:
-    static constexpr std::uint8_t toByte(float channel) {
-        return channel > 0 ? static_cast<std::uint8_t>(clamp01(channel) * 255 + 0.5f) : 0;
+    static std::uint8_t toByte(float channel) {
+        return channel > 0 ? static_cast<std::uint8_t>(std::lround(clamp01(channel) * 255)) : 0;
     }
 };
 

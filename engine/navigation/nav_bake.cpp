@@ -165,7 +165,7 @@ void inParallel(int jobCount, Job job) {
 }  // namespace
 
 Ref<NavMesh> bakeNavMesh(const std::vector<NavTriangle>& triangles, const NavBakeSettings& settings) {
-    const Ref<NavMesh> mesh = makeAsset<NavMesh>();
+    Ref<NavMesh> mesh = makeAsset<NavMesh>();
     if (triangles.empty()) return mesh;
 
     const Bounds world = worldBounds(triangles, settings);

@@ -139,6 +139,7 @@ Window::Status Window::pollEvents() {
         } else if (event.type == SDL_WINDOWEVENT) {
             native_->handle(event.window);
         } else {
+            // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the loop runs only while there are devices
             native_->devices->handle(event, native_->pixelsPerPoint);
         }
     }

@@ -18,11 +18,13 @@ public:
     /// Holds until `release`. Damaged data is logged, and reads as empty.
     const Data& read() const {
         if (!unpacked_) unpack();
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): unpack always fills it
         return *unpacked_;
     }
     Data& edit() {
         read();
         std::string().swap(packed_);
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): read has filled it
         return *unpacked_;
     }
     /// Frees the unpacked form, unless it has been edited.

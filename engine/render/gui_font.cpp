@@ -92,8 +92,10 @@ const Texture& texture() {
 
 Rect cellOf(char character) {
     const int index = (character >= ' ' && character <= '~' ? character : '?') - ' ';
-    return {static_cast<float>(index % kColumns) / kColumns,
-            static_cast<float>(kRows - 1 - index / kColumns) / kRows, 1.0f / kColumns, 1.0f / kRows};
+    const int column = index % kColumns;
+    const int row = kRows - 1 - index / kColumns;  // the first characters are on the top row
+    return {static_cast<float>(column) / kColumns, static_cast<float>(row) / kRows, 1.0f / kColumns,
+            1.0f / kRows};
 }
 
 }  // namespace adeda::gui::font

@@ -28,7 +28,7 @@ Material::Material(Shader shader) {
 Ref<Material> Material::make(std::string_view shaderName, Color color, Ref<Texture> texture) {
     const Shader shader = Shader::find(shaderName);
     if (!shader) log::error("There is no shader \"{}\"", shaderName);
-    const Ref<Material> material = shader ? makeAsset<Material>(shader) : makeAsset<Material>();
+    Ref<Material> material = shader ? makeAsset<Material>(shader) : makeAsset<Material>();
     material->color = color;
     material->mainTexture = std::move(texture);
     return material;

@@ -26,7 +26,7 @@ Ref<Mesh> squaresFacing(std::initializer_list<Vec3> directions, float offset) {
         }
         for (const Mesh::Index corner : {0, 1, 2, 0, 2, 3}) triangles.push_back(first + corner);
     }
-    const Ref<Mesh> mesh = makeAsset<Mesh>();
+    Ref<Mesh> mesh = makeAsset<Mesh>();
     mesh->setVertices(std::move(vertices));
     mesh->setNormals(std::move(normals));
     mesh->setUvs(std::move(uvs));

@@ -92,7 +92,7 @@ FrameStats stats() {
 }
 
 Ref<Texture> captureScreen() {
-    const Ref<Texture> picture =
+    Ref<Texture> picture =
         backend ? backend->captureScreen() : makeAsset<Texture>(screen::width(), screen::height(), kBlack);
     picture->mipmaps = false;
     return picture;

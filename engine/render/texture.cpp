@@ -11,7 +11,8 @@ bool isSide(int length) {
 }
 
 bool fills(const std::vector<Color32>& pixels, int width, int height) {
-    return isSide(width) && isSide(height) && pixels.size() == static_cast<std::size_t>(width * height);
+    return isSide(width) && isSide(height) &&
+           pixels.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
 }
 
 }  // namespace
@@ -20,7 +21,7 @@ ADEDA_ASSET(Texture);
 
 Texture::Texture(int width, int height, Color32 fill)
     : width_(std::clamp(width, 0, kLargestSide)), height_(std::clamp(height, 0, kLargestSide)) {
-    pixels_.edit().list.assign(static_cast<std::size_t>(width_ * height_), fill);
+    pixels_.edit().list.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill);
 }
 
 Texture::Texture(int width, int height, std::vector<Color32> pixels) {
@@ -28,7 +29,7 @@ Texture::Texture(int width, int height, std::vector<Color32> pixels) {
 }
 
 Ref<Texture> Texture::renderTarget(int width, int height) {
-    const Ref<Texture> target = makeAsset<Texture>();
+    Ref<Texture> target = makeAsset<Texture>();
     target->width_ = std::clamp(width, 1, kLargestSide);
     target->height_ = std::clamp(height, 1, kLargestSide);
     target->isRenderTarget_ = true;

@@ -39,6 +39,7 @@ std::shared_ptr<const SceneLoad> begin(std::string_view name, std::size_t bytesP
 }
 
 void swapScenes() {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): called on a pending request
     const Request finished = std::move(*request);
     request.reset();
     Lifecycle::destroyScene();

@@ -47,7 +47,7 @@ std::string verifyFile(const std::string& path) {
     const auto require = [&](bool holds, const char* what) {
         if (!holds) throw DataError(path + ": " + what);
     };
-    require(bytes.has_value(), "the file is missing or unreadable");
+    if (!bytes) throw DataError(path + ": the file is missing or unreadable");
     require(bytes->size() >= sizeof(Header), "the file is truncated");
     Header stored;
     std::memcpy(&stored, bytes->data(), sizeof stored);

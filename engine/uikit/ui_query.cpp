@@ -37,8 +37,8 @@ std::optional<WidgetSighting> locate(std::string_view objectName) {
 
 bool scrollIntoView(std::string_view objectName) {
     const std::optional<WidgetSighting> sighting = locate(objectName);
-    const Handle<ScrollView> view =
-        sighting ? sighting->widget->object().getInParents<ScrollView>() : nullptr;
+    if (!sighting) return false;
+    const Handle<ScrollView> view = sighting->widget->object().getInParents<ScrollView>();
     if (view) view->centerOn(sighting->widget->object());
     return static_cast<bool>(view);
 }

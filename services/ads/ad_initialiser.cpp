@@ -14,8 +14,10 @@ void AdInitialiser::onFirstFrame() {
 }
 
 void AdInitialiser::onFrame() {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): onFirstFrame has made it
     if (didOnce || !interstitial_->isLoaded()) return;
     didOnce = true;
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): onFirstFrame has made it
     interstitial_->show();
 }
 

@@ -44,6 +44,7 @@ int JarLoader::GetDensity() {
     DebugLog("Getting display density..");
     const int fallback = roundToInt(screen::dpi());
     if (isReady())
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): isReady checks both
         return resultOr(AndroidVm::current->callStatic(*JavaClass, "GetDensity", {*ActivityContext}),
                         fallback);
     DebugLog("Failed to get display density!");
@@ -57,6 +58,7 @@ std::string JarLoader::GetPackageList(const std::string& searchString) {
     if (isReady()) {
         DebugLog("About to get package list, here we go!");
         result = resultOr(
+            // NOLINTNEXTLINE(bugprone-unchecked-optional-access): isReady checks both
             AndroidVm::current->callStatic(*JavaClass, "GetPackageList", {*ActivityContext, searchString}),
             result);
     } else {

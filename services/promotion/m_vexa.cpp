@@ -86,6 +86,7 @@ Routine MVexa::Retry() {
 }
 
 void MVexa::ContinueOnline() {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): reached only with a parsed list
     cache.ProcessSlotData(slotDataLists->slots, kImagesPerShape);
     myState = State::READY;
 }

@@ -104,6 +104,7 @@ Routine Vexa_Manager::FetchMainBanners(std::vector<bool> SkipInstalledCheck) {
         const http::RequestPointer wwwJSON = http::get(Vexa_AdURL);
         co_await waitUntil([&wwwJSON] { return wwwJSON->isDone; });
         if (!readFeed(main_, *wwwJSON)) co_return;
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): readFeed has filled it
         std::ranges::reverse(*MainRootNode);
     }
     if (!hasSlots(main_)) co_return;
@@ -156,7 +157,7 @@ bool Vexa_Manager::readFeed(BannerSet& set, const http::Request& wwwJSON) {
 }
 
 bool Vexa_Manager::hasSlots(BannerSet& set) {
-    set.failed = set.feed->empty();
+    set.failed = !set.feed || set.feed->empty();
     if (set.failed) analytics::promotionEvent("Vexa error (" + set.title + ")", "Slot empty!");
     return !set.failed;
 }

@@ -39,6 +39,7 @@ bool Vexa_Manager::passesFilters(const JSON_SlotData& slot, bool includeInstalle
 
 std::vector<Vexa_Grouping> Vexa_Manager::groupByScreen(const std::vector<bool>& skipInstalledCheck) const {
     std::vector<Vexa_Grouping> groupings;
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): grouped only once the feed is read
     for (const JSON_SlotData& slot : *MainRootNode) {
         const int screen = screenOf(slot);
         if (screen == 0) continue;
@@ -67,6 +68,7 @@ void Vexa_Manager::chooseMainBanners(const std::vector<Vexa_Grouping>& groupings
                                      const std::vector<bool>& skipInstalledCheck) {
     for (const Vexa_Grouping& grouping : groupings) {
         const bool includeInstalled = elementOrEmpty(skipInstalledCheck, grouping.ScreenID - 1);
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): chosen only once the feed is read
         Slots eligible = *MainRootNode;
         std::erase_if(eligible, [&](const JSON_SlotData& slot) {
             return screenOf(slot) != grouping.ScreenID || !passesFilters(slot, includeInstalled);
@@ -76,6 +78,7 @@ void Vexa_Manager::chooseMainBanners(const std::vector<Vexa_Grouping>& groupings
 }
 
 void Vexa_Manager::gatherBackscreenBanners(bool skipInstalledCheck) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): gathered only once the feed is read
     for (const JSON_SlotData& slot : *BackscreenRootNode) {
         const auto isSameGame = [&](const std::string& link) {
             return text::contains(slot.adurl, packageOf(link));

@@ -32,6 +32,7 @@ struct Record {
 
 std::vector<std::string> filesOf(const storage::Index& index) {
     std::vector<std::string> names;
+    names.reserve(index.scenes.size() + index.templates.size() + index.assets.size());
     for (const std::string& name : index.scenes) names.push_back(storage::fileName(Kind::Scene, name));
     for (const std::string& name : index.templates) names.push_back(storage::fileName(Kind::Template, name));
     for (const std::string& name : index.assets) names.push_back(storage::fileName(Kind::Asset, name));

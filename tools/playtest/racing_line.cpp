@@ -15,7 +15,7 @@ constexpr float kCurvatureReach = 12;
 std::vector<Vec3> rounded(const std::vector<Vec3>& loop) {
     std::vector<Vec3> result;
     for (std::size_t i = 0; i < loop.size(); ++i) {
-        const Vec3 next = loop[(i + 1) % loop.size()];
+        const Vec3& next = loop[(i + 1) % loop.size()];
         result.push_back(lerp(loop[i], next, 0.25f));
         result.push_back(lerp(loop[i], next, 0.75f));
     }

@@ -88,7 +88,10 @@ Vec2 Session::reach(const std::string& widget) {
     };
     if (!waitUntil(isWithinReach, kLongestWaitForWidget))
         throw StepFailure(widget + ' ' + whyOutOfReach(widget));
-    return uikit::locate(widget)->pixel;
+    // It may have gone in the frame since.
+    const auto seen = uikit::locate(widget);
+    if (!seen) throw StepFailure(widget + ' ' + whyOutOfReach(widget));
+    return seen->pixel;
 }
 
 void Session::press(const std::string& widget) {

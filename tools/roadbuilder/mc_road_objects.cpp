@@ -15,7 +15,7 @@ constexpr float kSmoothingAngle = 60;
 constexpr double kStampEpoch = 8 * 3600;  // mesh names count seconds from 08:00 on the first day of 1970
 
 Ref<Mesh> meshOf(QuadBuffers quads, std::string name) {
-    const Ref<Mesh> mesh = makeAsset<Mesh>();
+    Ref<Mesh> mesh = makeAsset<Mesh>();
     mesh->name = std::move(name);
     mesh->setVertices(std::move(quads.vertices));
     mesh->setUvs(std::move(quads.uvs));

@@ -15,10 +15,10 @@ struct KeyHash {
 
 Vec3 normalAt(const NormalSolver::VertexEntry& entry, int slot, const std::vector<Vec3>& faceNormals,
               float limit) {
-    const Vec3 own = faceNormals[entry.TriangleIndex[slot]];
+    const Vec3& own = faceNormals[entry.TriangleIndex[slot]];
     Vec3 sum;
     for (int other = 0; other < entry.Count(); ++other) {
-        const Vec3 face = faceNormals[entry.TriangleIndex[other]];
+        const Vec3& face = faceNormals[entry.TriangleIndex[other]];
         const bool isSameVertex = entry.VertexIndex[other] == entry.VertexIndex[slot];
         if (isSameVertex || std::acos(clamp(dot(own, face), -kMostAlike, kMostAlike)) <= limit) sum += face;
     }
@@ -48,7 +48,7 @@ void NormalSolver::RecalculateNormals(Mesh& mesh, float angle) {
     std::vector<Vec3> faceNormals;
     std::unordered_map<VertexKey, VertexEntry, KeyHash> entries(vertices.size());
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const Vec3 first = vertices[indices[i]];
+        const Vec3& first = vertices[indices[i]];
         faceNormals.push_back(
             normalized(cross(vertices[indices[i + 1]] - first, vertices[indices[i + 2]] - first)));
         for (size_t corner = i; corner < i + 3; ++corner)

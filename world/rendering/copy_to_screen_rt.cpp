@@ -7,7 +7,7 @@ namespace adeda {
 namespace {
 
 Ref<Material> makeOverlayMaterial(Ref<Texture> texture) {
-    const Ref<Material> material = Material::make("FX/GrabPassFlare");
+    Ref<Material> material = Material::make("FX/GrabPassFlare");
     material->setInt("_SrcBlend", static_cast<int>(BlendFactor::OneMinusDstColor));
     material->setInt("_DstBlend", static_cast<int>(BlendFactor::Zero));
     material->setInt("_Cull", static_cast<int>(Cull::Off));

@@ -12,6 +12,7 @@ constexpr float kRunOffWidth = 5;  // m beside a road in which nothing small is 
 Footprint Dresser::place(const std::string& name, Vec2 centre, Vec2 size, float yaw) {
     const std::optional<Footprint> lot = lots.claim(centre, size, yaw);
     requireRule(lot.has_value(), name, "stands on dry ground, clear of roads, sites and other buildings");
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): requireRule throws without one
     return *lot;
 }
 

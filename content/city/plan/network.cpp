@@ -20,7 +20,7 @@ Gauge gaugeOf(StreetKind kind) {
     switch (kind) {
         case StreetKind::lane: return {14, 2.5f, 9};
         case StreetKind::parkway:
-        case StreetKind::circuit: return {20, 1.5f, 24};
+        case StreetKind::circuit:
         case StreetKind::skyway: return {20, 1.5f, 24};
         case StreetKind::runway: return {28, 1.5f, 20};
         case StreetKind::avenue: break;

@@ -102,8 +102,8 @@ Shape Block::shape() const {
 Shape Block::shape(const Outline& plan) const {
     Shape walls;
     for (size_t i = 0; i < plan.size(); ++i) {
-        const Vec2 right = plan[i];
-        const Vec2 left = plan[(i + 1) % plan.size()];
+        const Vec2& right = plan[i];
+        const Vec2& left = plan[(i + 1) % plan.size()];
         addWall(walls, *this, right, left,
                 blankSides && std::abs(left.y - right.y) > std::abs(left.x - right.x));
     }

@@ -19,12 +19,20 @@ constexpr Color grey(float brightness) {
     return Color{1, 1, 1, 1}.shaded(brightness / kHeadroom);
 }
 
+// The cells sit three to a row, the first row at the top of a three-row sheet.
+int columnOf(RoadUVs::roadTypes type) {
+    return int(type) % 3;
+}
+int rowOf(RoadUVs::roadTypes type) {
+    return 2 - int(type) / 3;
+}
+
 /// One cell, in coordinates from 0 to 1: x runs along the road and y across it.
 class Cell {
 public:
     Cell(Canvas& canvas, RoadUVs::roadTypes type)
         : canvas_(canvas),
-          corner_(int(type) % 3 * kCell, (2 - int(type) / 3) * kCell),
+          corner_(float(columnOf(type)) * kCell, float(rowOf(type)) * kCell),
           random_(int(type) + 1) {}
 
     Cell& patch(Vec2 from, Vec2 size, Color color) {
@@ -82,7 +90,7 @@ Ref<Material> roadMaterial() {
     Cell warning(canvas, WARNING);
     for (int stripe = 0; stripe < 4; ++stripe) warning.patch({stripe / 4.0f, 0}, {0.125f, 1}, grey(0.2f));
 
-    const Ref<Material> material = materials::textured("road atlas", canvas.texture("road atlas"));
+    Ref<Material> material = materials::textured("road atlas", canvas.texture("road atlas"));
     material->color = kWhite.shaded(kHeadroom);
     return material;
 }

@@ -76,7 +76,7 @@ Ref<Mesh> collisionMeshOf(const Shape& shape, const std::string& name) {
         if (isNew) vertices.push_back(point);
         triangles.push_back(entry->second);
     }
-    const Ref<Mesh> mesh = makeAsset<Mesh>();
+    Ref<Mesh> mesh = makeAsset<Mesh>();
     mesh->name = name;
     mesh->setVertices(std::move(vertices));
     mesh->setTriangles(std::move(triangles));

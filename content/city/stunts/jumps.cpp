@@ -26,7 +26,7 @@ RoadSettings rampOf(float width) {
 }
 
 Pose addRamp(const RideSite& site, float width, float length, float degrees, Color color) {
-    const Pose lip = lipOf(site.entry, length, degrees);
+    Pose lip = lipOf(site.entry, length, degrees);
     RoadSettings settings = rampOf(width);
     settings.groundHeightEnd = -lip.position.y - 0.3f;
     RoadChain ramp(settings, site.entry - kUp * 0.02f, fromEuler(-kFirstSlope, 0, 0));

@@ -39,6 +39,7 @@ ADEDA_RECIPE(interfaceAtlas) {
     const std::vector<SpriteDesign> designs = designsTallestFirst();
     SheetPacker packer{kSheetWidth, kGap};
     std::vector<Vec2> corners;
+    corners.reserve(designs.size());
     for (const SpriteDesign& design : designs)
         corners.emplace_back(packer.place(design.size * kPixelsPerUnit));
 

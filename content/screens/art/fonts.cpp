@@ -87,7 +87,7 @@ std::vector<Font::KerningPair> kerningOf(const std::vector<Letter>& letters) {
 }
 
 Ref<Font> makeFont(const std::vector<Letter>& letters, const Ref<Texture>& sheet) {
-    const Ref<Font> font = makeAsset<Font>();
+    Ref<Font> font = makeAsset<Font>();
     font->texture = sheet;
     for (const Letter& letter : letters) font->glyphs.push_back(drawField(letter, *sheet));
     font->kerning = kerningOf(letters);

@@ -85,7 +85,7 @@ Pen& Pen::box(Rect rect, float cornerRadius, float lean) {
         {{rect.x + lean, rect.y}, {right, rect.y}, {right - lean, bottom}, {rect.x, bottom}}};
     constexpr float kHandle = 0.448f;  // makes a quarter circle of a square corner
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 corner = corners[i];
+        const Vec2& corner = corners[i];
         const Vec2 in = normalized(corners[(i + 3) % 4] - corner) * cornerRadius;
         const Vec2 out = normalized(corners[(i + 1) % 4] - corner) * cornerRadius;
         cairo_line_to(cairo_, corner.x + in.x, corner.y + in.y);

@@ -72,7 +72,7 @@ Ref<Texture> interfaceTexture(Canvas& canvas) {
         }
     }
     bleedColors(pixels, canvas.width());
-    const Ref<Texture> texture = makeAsset<Texture>(canvas.width(), canvas.height(), std::move(pixels));
+    Ref<Texture> texture = makeAsset<Texture>(canvas.width(), canvas.height(), std::move(pixels));
     texture->wrap = Texture::Wrap::Clamp;
     texture->mipmaps = false;
     return texture;

@@ -1,3 +1,6 @@
+#include <iterator>
+#include <string>
+
 #include "content/screens/art/colors.h"
 #include "content/screens/art/sprite_designs.h"
 
@@ -84,10 +87,9 @@ void drawChequers(Pen& pen) {
     }
 }
 
-}  // namespace
-
-std::vector<SpriteDesign> shapeDesigns() {
-    std::vector<SpriteDesign> designs{
+// Keys, plates, cards and tiles that panels and buttons are made of.
+std::vector<SpriteDesign> panelDesigns() {
+    return {
         {"button", {96, 88}, [](Pen& pen) { drawKey(pen, 96, 16); }, {40, 0}},
         {"key", {88, 88}, [](Pen& pen) { drawKey(pen, 88, 0); }, {24, 24}},
         {"plate",
@@ -132,6 +134,12 @@ std::vector<SpriteDesign> shapeDesigns() {
              pen.box({2.5f, 2.5f, 27, 27}, 8).stroke(5);
          },
          {12, 12}},
+    };
+}
+
+// Dials, stars, medals and the like.
+std::vector<SpriteDesign> markDesigns() {
+    return {
         {"disc",
          {128, 128},
          [](Pen& pen) {
@@ -159,11 +167,24 @@ std::vector<SpriteDesign> shapeDesigns() {
              pen.star({16, 16}, 9, 4, 4).soft(3, hue::kInk).soft(0.8f, hue::kCyan);
          }},
     };
+}
+
+void addFuelDesigns(std::vector<SpriteDesign>& designs) {
     for (int step = 0; step <= kFuelSteps; ++step) {
         const std::string number = std::to_string(step);
         designs.push_back({"fuel_ring" + number, {128, 128}, [step](Pen& pen) { drawFuelRing(pen, step); }});
         designs.push_back({"fuel_count" + number, {48, 48}, [step](Pen& pen) { drawFuelCount(pen, step); }});
     }
+}
+
+}  // namespace
+
+std::vector<SpriteDesign> shapeDesigns() {
+    std::vector<SpriteDesign> designs = panelDesigns();
+    std::vector<SpriteDesign> marks = markDesigns();
+    designs.insert(designs.end(), std::make_move_iterator(marks.begin()),
+                   std::make_move_iterator(marks.end()));
+    addFuelDesigns(designs);
     return designs;
 }
 

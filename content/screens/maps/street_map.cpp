@@ -43,6 +43,7 @@ std::optional<Color> siteColor(const Site& site) {
 template <class Points>
 Pen& trace(Pen& pen, const Points& points, bool closed) {
     std::vector<Vec2> flat;
+    flat.reserve(points.size());
     for (const Vec3& point : points) flat.push_back(onMap(point));
     return pen.line(flat, closed);
 }
@@ -145,7 +146,7 @@ Ref<Texture> racePicture(Canvas& sheet, const Course& course, bool variant) {
     drawCourse(pen, variant ? course.line.reversed() : course.line, 20 / scale,
                variant ? hue::kPink : hue::kYellow);
 
-    const Ref<Texture> texture = interfaceTexture(picture);
+    Ref<Texture> texture = interfaceTexture(picture);
     texture->mipmaps = texture->keepsFullDetail = true;
     return texture;
 }

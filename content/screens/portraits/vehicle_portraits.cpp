@@ -92,7 +92,7 @@ void rasterise(const Triangle& triangle, Texture& picture, std::vector<float>& d
 // Drawn at full size, for the largest screens; on the others the mip-maps smooth its edges.
 Ref<Texture> portraitOf(const VehicleModel& model) {
     const glm::ivec2 pixels = kPortraitSize * kPixelsPerUnit;
-    const Ref<Texture> picture = makeAsset<Texture>(pixels.x, pixels.y, Color::hex(0x1A2252, 0));
+    Ref<Texture> picture = makeAsset<Texture>(pixels.x, pixels.y, Color::hex(0x1A2252, 0));
     std::vector<float> depths(picture->pixels().size(), INFINITY);
     std::vector<Triangle> triangles = viewOf(model);
     fitInto(triangles, pixels);

@@ -20,7 +20,7 @@ Shape pod(const std::vector<Rib>& ribs, Color color) {
     for (const Rib& rib : ribs) {
         const Vec2 size(2 * rib.halfWidth, rib.top - rib.bottom);
         Path& ring = rings.emplace_back();
-        for (Vec2 point :
+        for (const Vec2& point :
              roundedRectangle({0, (rib.top + rib.bottom) / 2}, size, 0.4f * std::min(size.x, size.y)))
             ring.emplace_back(point, rib.z);
     }

@@ -17,7 +17,7 @@ Path sectionAt(const Station& at, float shoulder) {
                                  {width - 0.015f - round * 1.1f, at.top},
                                  {width * 0.42f, at.top + at.crown * 0.85f}};
     Path ring;
-    for (Vec2 point : half) ring.emplace_back(point, at.z);
+    for (const Vec2& point : half) ring.emplace_back(point, at.z);
     ring.emplace_back(0, at.top + at.crown, at.z);
     for (auto point = half.rbegin(); point != half.rend(); ++point)
         ring.emplace_back(-point->x, point->y, at.z);
@@ -72,6 +72,7 @@ void Coachwork::shapeShell() {
     stations.insert(stations.begin(), beyond(tail, -kEndRounding, 0.05f));
     stations.push_back(beyond(nose, kEndRounding, 0.05f));
     std::vector<Path> rings;
+    rings.reserve(stations.size());
     for (const Station& station : stations) rings.push_back(sectionAt(station, plan_.shoulder));
 
     shell_ = loft(rings).smooth(48).painted(plan_.paint).shaded(0.3f);
@@ -90,7 +91,7 @@ void Coachwork::cutArch(int wheel) {
                                use_ == Use::background ? 6 : 8);
 
     Outline opening{{edge.front().z, 0}};
-    for (Vec3 point : edge) opening.emplace_back(point.z, point.y);
+    for (const Vec3& point : edge) opening.emplace_back(point.z, point.y);
     opening.emplace_back(edge.back().z, 0);
     if (start < 0) opening = Outline(opening.begin() + 1, opening.end() - 1);
     if (start < 0) opening.emplace_back(centre.z, centre.y - radius);
@@ -101,7 +102,7 @@ void Coachwork::cutArch(int wheel) {
              shell_.where([&](Vec3 at, Vec3 normal) { return !isCut(at, normal); });
 
     Path back;
-    for (Vec3 point : edge) back.emplace_back(inner, point.y, point.z);
+    for (const Vec3& point : edge) back.emplace_back(inner, point.y, point.z);
     const Shape well =
         loft({edge, back}).inverted().where([](Vec3, Vec3 n) { return n.x > -0.9f && n.y < 0.99f; });
     const Shape floor = tile(2 * inner, 2 * radius).inverted().at(0, station.bottom, centre.z);
@@ -111,6 +112,7 @@ void Coachwork::cutArch(int wheel) {
     Path rim = edge;
     for (Vec3& point : rim) point.x = stationAt(point.z).halfWidth - 0.015f;
     std::ranges::reverse(rim);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): trimmed only for a body with arches
     trim_ += sweep(lip, rim).smooth(40).painted(*plan_.arches).paired();
 }
 

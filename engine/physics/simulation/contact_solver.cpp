@@ -56,8 +56,10 @@ void ContactSolver::gatherContacts(Body& body, std::uint64_t step) {
             involve(pair->b.body);
             pair->refreshPoints();  // either may have been put elsewhere since they were found
             // One that is walked along by small jumps loses its points at each, and would sink in.
-            if (pair->manifold->getNumContacts() == 0) pair->findPoints();
-            manifolds_.push_back(&*pair->manifold);
+            // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a solid pair has one
+            btPersistentManifold& manifold = *pair->manifold;
+            if (manifold.getNumContacts() == 0) pair->findPoints();
+            manifolds_.push_back(&manifold);
         }
     }
 }
@@ -83,12 +85,14 @@ void ContactSolver::gatherJoints(Body& body) {
 
 void ContactSolver::runBullet() {
     std::vector<btCollisionObject*> proxies;
+    proxies.reserve(bodies_.size());
     settings_.m_numIterations = 1;
     for (Body* body : bodies_) {
         proxies.push_back(&body->proxy);
         settings_.m_numIterations = std::max(settings_.m_numIterations, body->owner.solverIterations);
     }
     std::vector<btTypedConstraint*> joints;
+    joints.reserve(joints_.size());
     for (const auto& joint : joints_) joints.push_back(joint.get());
     solver_.solveGroup(proxies.data(), int(proxies.size()), manifolds_.data(), int(manifolds_.size()),
                        joints.data(), int(joints.size()), settings_, nullptr, nullptr);

@@ -29,11 +29,13 @@ void addPoint(Pair& pair, const Separation& contact) {
     point.m_positionWorldOnB = onB;
     point.m_combinedFriction = pair.a.collider.friction * pair.b.collider.friction;
     point.m_combinedRestitution = std::max(pair.a.collider.bounce, pair.b.collider.bounce);
-    const int known = pair.manifold->getCacheEntry(point);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): points are found for solid pairs only
+    btPersistentManifold& manifold = *pair.manifold;
+    const int known = manifold.getCacheEntry(point);
     if (known >= 0) {
-        pair.manifold->replaceContactPoint(point, known);
+        manifold.replaceContactPoint(point, known);
     } else {
-        pair.manifold->addManifoldPoint(point);
+        manifold.addManifoldPoint(point);
     }
 }
 
@@ -59,6 +61,7 @@ void Pair::dissolve() {
 }
 
 void Pair::refreshPoints() {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): called for solid pairs only
     manifold->refreshContactPoints(frameOf(a), frameOf(b));
 }
 

@@ -21,7 +21,7 @@ Texture halved(const Texture& texture) {
     const int toAbove = texture.height() > 1 ? texture.width() : 0;
     const std::vector<Color32>& source = texture.pixels();
     std::vector<Color32> pixels;
-    pixels.reserve(static_cast<std::size_t>(width * height));
+    pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const Color32* block = &source[(y * texture.width() + x) * 2];

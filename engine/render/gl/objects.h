@@ -52,6 +52,7 @@ void upload(Buffer& buffer, GLenum target, const std::vector<T>& data, GLenum us
 
 /// OpenGL takes a place in a bound buffer as a pointer.
 inline const void* offset(std::size_t bytes) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the API wants an offset as a pointer
     return reinterpret_cast<const void*>(bytes);
 }
 

@@ -37,7 +37,7 @@ Ref<Mesh> makeSkyDome() {
             triangles.insert(triangles.end(), {below - 1, here - 1, here, below - 1, here, below});
         }
     }
-    const Ref<Mesh> dome = makeAsset<Mesh>();
+    Ref<Mesh> dome = makeAsset<Mesh>();
     dome->setVertices(std::move(directions));
     dome->setUvs(std::move(uvs));
     dome->setTriangles(std::move(triangles));
