@@ -18,6 +18,20 @@ constexpr float kGateSpacingInBends = 15;
 constexpr float kShortestBend = 24;
 constexpr float kLaunchLength = 50;  // of straight, level road after the start line
 constexpr int kRampsPerLap = 3;
+// A car that lands crooked has room to straighten out before the quay's edge. The skyway has barriers.
+constexpr float kLandingFromQuay = 50;
+
+float distanceToQuay(const CityPlan& plan, Vec3 point) {
+    float nearest = INFINITY;
+    for (std::size_t i = 1; i < plan.quay.size(); ++i) {
+        const Vec2 from = plan.quay[i - 1];
+        const Vec2 along = plan.quay[i] - from;
+        const Vec2 to = onMap(point) - from;
+        const float share = std::clamp(dot(to, along) / std::max(dot(along, along), 1e-6f), 0.0f, 1.0f);
+        nearest = std::min(nearest, length(to - along * share));
+    }
+    return nearest;
+}
 
 /// The station nearest to `wanted`, no further than `reach` away, that suits.
 std::optional<float> nearestSuitable(float wanted, float reach, const std::function<bool(float)>& suits) {
@@ -110,8 +124,11 @@ void Track::placeRamps() {
             std::ranges::none_of(ramps, [&](float other) { return gap(lip, other) < 170; });
         const bool roofless =
             std::ranges::none_of(stations(from, to, 10), [this](float s) { return isInTunnel(s); });
-        return clearOfGrid && clearOfRamps && roofless && sharpest(line, from, to) < kStraight &&
-               rise(line, from, to) < 1;
+        const bool clearOfQuay = std::ranges::none_of(stations(lip, to, 10), [this](float s) {
+            return !isOnSkyway(s) && distanceToQuay(plan, line.pointAt(s)) < kLandingFromQuay;
+        });
+        return clearOfGrid && clearOfRamps && roofless && clearOfQuay &&
+               sharpest(line, from, to) < kStraight && rise(line, from, to) < 1;
     };
     for (int i = 0; i < kRampsPerLap; ++i) {
         const float wanted = line.length() * (i + 0.5f) / kRampsPerLap;
