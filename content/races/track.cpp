@@ -20,6 +20,10 @@ constexpr float kLaunchLength = 50;  // of straight, level road after the start 
 constexpr int kRampsPerLap = 3;
 // A car that lands crooked has room to straighten out before the quay's edge. The skyway has barriers.
 constexpr float kLandingFromQuay = 50;
+// Where a straight is long enough, a car out of a bend settles before the run-up, and one that lands has room
+// to straighten out before the next bend.
+constexpr float kSettleBeforeRamp = 40;
+constexpr float kLandingToBend = 100;
 
 float distanceToQuay(const CityPlan& plan, Vec3 point) {
     float nearest = INFINITY;
@@ -116,7 +120,7 @@ void Track::findBends() {
 }
 
 void Track::placeRamps() {
-    const auto suitsRamp = [this](float lip) {
+    const auto suitsRamp = [this](float lip, bool roomy) {
         const float from = lip - kRampRunUp;
         const float to = lip + kRampLanding;
         const bool clearOfGrid = from > kLaunchLength && to < line.length() - 10;
@@ -127,12 +131,17 @@ void Track::placeRamps() {
         const bool clearOfQuay = std::ranges::none_of(stations(lip, to, 10), [this](float s) {
             return !isOnSkyway(s) && distanceToQuay(plan, line.pointAt(s)) < kLandingFromQuay;
         });
-        return clearOfGrid && clearOfRamps && roofless && clearOfQuay &&
+        const bool settled = !roomy || (sharpest(line, from - kSettleBeforeRamp, from) < kBend &&
+                                        sharpest(line, to, lip + kLandingToBend) < kBend);
+        return clearOfGrid && clearOfRamps && roofless && clearOfQuay && settled &&
                sharpest(line, from, to) < kStraight && rise(line, from, to) < 1;
     };
     for (int i = 0; i < kRampsPerLap; ++i) {
         const float wanted = line.length() * (i + 0.5f) / kRampsPerLap;
-        if (const auto lip = nearestSuitable(wanted, line.length(), suitsRamp)) ramps.push_back(*lip);
+        auto lip = nearestSuitable(wanted, line.length(), [&](float at) { return suitsRamp(at, true); });
+        if (!lip)
+            lip = nearestSuitable(wanted, line.length(), [&](float at) { return suitsRamp(at, false); });
+        if (lip) ramps.push_back(*lip);
     }
 }
 
