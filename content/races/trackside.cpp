@@ -16,6 +16,10 @@ constexpr float kBarrierLead = 14;       // m before a bend
 constexpr float kBarrierTail = 30;       // m after it, where a car that ran wide comes out
 constexpr float kFlare = 2.5f;           // m by which a barrier's ends turn away from the road
 constexpr float kFlareLength = 14;
+// m: the skyway begins at a junction on the ground, and a car that ran wide out of the corner there would
+// pass the end of the bend's barrier and drive on beside the ramp, so that barrier goes on until the deck is
+// this high.
+constexpr float kLowDeck = 2.5f;
 constexpr float kWallHeight = 1.8f;  // of the collider: what looks too low to vault must be so
 constexpr float kArrowSpacing = 20;
 constexpr float kSignDistance = 320;   // m from which signs and barriers are drawn
@@ -84,7 +88,7 @@ void guardBend(const Track& track, const Track::Bend& bend, Handle<SceneObject> 
     const float to = bend.exit + kBarrierTail;
     Path foot;
     for (const float station : stations(from, to, kBlockLength)) {
-        if (track.isOnSkyway(station)) {
+        if (track.isOnSkyway(station) && track.at(station).position.y > kLowDeck) {
             addBarrier(parent, std::exchange(foot, {}));
             continue;
         }

@@ -34,6 +34,7 @@ struct RaceRun {
     float length = 0;
     std::vector<double> lapTimes;
     int place = 0;
+    int botRestores = 0;
     int restoresOfTheirOwn = 0;  ///< those of opponents, away from the player
     int restoresNearPlayer = 0;
     int worstGapInLaps = 0;  ///< whole laps between the leader and the last opponent
@@ -93,6 +94,7 @@ protected:
                 lapStart = now;
             }
             run.place = RaceManager::getPositionForCompetitor(0) + 1;
+            run.botRestores = me.restoreCount;
             run.bonusMet = current->isBonusMet();
 
             const int perLap = std::max(1, current->highestWaypointIndex());
@@ -148,11 +150,11 @@ TEST_P(RaceTable, TheBotPlacesAndTheOpponentsLapCleanly) {
     const RaceRun run = drive(race, seed);
     std::string laps;
     for (const double seconds : run.lapTimes) laps += fmt::format(" {:.1f}", seconds);
-    fmt::print(
-        "race {:2} seed {} | {:5.0f} m | laps{} | place {} | restores {} own, {} near the player | "
-        "lead changes {} | stall {:.1f} s | bonus {}\n",
-        run.race, seed, run.length, laps, run.place, run.restoresOfTheirOwn, run.restoresNearPlayer,
-        run.leadChanges, run.longestStall, run.bonusMet ? "met" : "missed");
+    fmt::print("race {:2} seed {} | {:5.0f} m | laps{} | place {} | bot restores {} | ", run.race, seed,
+               run.length, laps, run.place, run.botRestores);
+    fmt::print("opponents' restores {} own, {} near the player | lead changes {} | laps behind {} | ",
+               run.restoresOfTheirOwn, run.restoresNearPlayer, run.leadChanges, run.worstGapInLaps);
+    fmt::print("stall {:.1f} s | bonus {}\n", run.longestStall, run.bonusMet ? "met" : "missed");
 
     EXPECT_EQ(run.lapTimes.size(), RaceManager::MAX_LAPS);
     EXPECT_GE(run.place, 1);

@@ -29,6 +29,8 @@ constexpr float kBikeCornering = 20;    // m/s²
 constexpr float kBraking = 10;          // m/s²
 constexpr float kDriftSpeed = 27;       // m/s
 constexpr float kStuckPatience = 2.5f;  // s
+constexpr float kDriftStray = 4;        // m off its aim that ends a drift
+constexpr float kBoostSteering = 0.5f;
 
 float corneringOf(const Motorcycle_Controller& vehicle) {
     return vehicle._vControl ? vehicle._vControl->corneringAcceleration : kBikeCornering;
@@ -50,7 +52,7 @@ void Bot::drive() {
     steer(steering);
     if (followTutorial()) return;
     holdBrake(shouldBrake(steering));
-    if (shouldBoost()) tapBoost();
+    if (shouldBoost(steering)) tapBoost();
     resetIfStuck();
 }
 
@@ -150,21 +152,31 @@ float Bot::safeSpeed() const {
     return slowest;
 }
 
-// A touch of the brake in a bend starts a drift, and another would end it.
+// A touch of the brake in a bend starts a drift, and another ends it: when the slide carries the car wide of
+// where it aims, or on into a bend the other way.
 bool Bot::shouldBrake(float steering) {
     if (car_->drifting) {
         lastDrift_ = time::now();
-        return false;
+        const float bendAhead = line_.curvatureAt(me_.place + 25);
+        const bool wide = std::abs(me_.offset - aimOffset_) > kDriftStray;
+        const bool bendTurnsBack = std::abs(bendAhead) > 0.01f && sign(bendAhead) != driftSide_;
+        return !braking_ && (wide || bendTurnsBack);
     }
     const bool inBend = std::abs(steering) > 0.35f && std::abs(line_.curvatureAt(me_.place + 15)) > 0.007f;
     const bool needsDrift = wants(DRIFTx5) || car_->boostFuel() < 0.8f;
     const bool mayDrift = me_.speed > kDriftSpeed && car_->boostLevel < 2 && time::now() > lastDrift_ + 1;
-    return (inBend && needsDrift && mayDrift) || me_.speed > safeSpeed() + (braking_ ? 0 : 2);
+    if (inBend && needsDrift && mayDrift) {
+        driftSide_ = sign(steering);
+        return true;
+    }
+    return me_.speed > safeSpeed() + (braking_ ? 0 : 2);
 }
 
-bool Bot::shouldBoost() const {
+bool Bot::shouldBoost(float steering) const {
     if (car_->boostFuel() <= car_->boostFuelMin || car_->drifting || braking_ || !car_->isGrounded())
         return false;
+    // Not while it is still turning in, or getting back to its line after a slide.
+    if (std::abs(steering) > kBoostSteering || std::abs(me_.offset - aimOffset_) > kDriftStray) return false;
     if (time::now() < lastBoost_ + 0.4 || car_->boostLevel == 3) return false;
     if (wants(TAKEDOWNSx2) && victimAhead()) return true;
     // Landing earns a boost only when none is running.

@@ -42,7 +42,7 @@ private:
     float steeringFor(float offset) const;
     float safeSpeed() const;
     bool shouldBrake(float steering);
-    bool shouldBoost() const;
+    bool shouldBoost(float steering) const;
     bool followTutorial();
     void resetIfStuck();
 
@@ -62,6 +62,7 @@ private:
     float stuckTime_ = 0;
     double lastBoost_ = -1;
     double lastDrift_ = -1;
+    float driftSide_ = 0;  ///< the way it steered as the drift began
     bool braking_ = false;
     bool driving_ = false;
 };
