@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
 #include "engine/render/camera.h"
@@ -7,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render.h"
 #include "engine/render/texture.h"
+#include "engine/render/view.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene.h"
 
@@ -52,6 +54,98 @@ void drawHundredThousandTriangles(benchmark::State& state) {
     state.counters["triangles"] = render::stats().triangles;
 }
 BENCHMARK(drawHundredThousandTriangles)->DenseRange(0, 2)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The same blocks with none of the engine: one buffer, the plainest textured shader, no shadows, no fog.
+/// What the software rasteriser of the machine at hand can do at best, by which to read the figures above.
+void drawThemBare(benchmark::State& state) {
+    Runtime runtime({.display = Runtime::Display::Offscreen});
+    const char* const vertexText = R"(#version 300 es
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+uniform mat4 worldToClip;
+out vec2 vUv;
+void main() { gl_Position = worldToClip * vec4(position, 1.0); vUv = uv; }
+)";
+    const char* const fragmentText = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D picture;
+out vec4 pixel;
+void main() { pixel = texture(picture, vUv); }
+)";
+    const GLuint program = glCreateProgram();
+    for (const auto& [stage, text] :
+         {std::pair{GL_VERTEX_SHADER, vertexText}, {GL_FRAGMENT_SHADER, fragmentText}}) {
+        const GLuint shader = glCreateShader(stage);
+        glShaderSource(shader, 1, &text, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    glUseProgram(program);
+
+    // Position and texture coordinates, the plain and the blocks as above.
+    const Ref<Mesh> cube = Mesh::cube();
+    std::vector<float> vertices;
+    std::vector<GLuint> indices;
+    const auto addBlock = [&](Vec3 position, Vec3 size) {
+        const auto first = static_cast<GLuint>(vertices.size() / 5);
+        for (std::size_t i = 0; i < cube->vertices().size(); ++i) {
+            const Vec3 corner = position + cube->vertices()[i] * size;
+            vertices.insert(vertices.end(),
+                            {corner.x, corner.y, corner.z, cube->uvs()[i].x, cube->uvs()[i].y});
+        }
+        for (const Mesh::Index index : cube->triangles()) indices.push_back(first + index);
+    };
+    addBlock({0, -0.5f, 300}, {900, 1, 600});
+    for (int row = 0, blocks = 0; blocks * cube->triangleCount() < 100000; ++row) {
+        for (int column = -row - 5; column <= row + 5; ++column, ++blocks)
+            addBlock({column * 3, 1, 20 + row * 3}, {2, 2, 2});
+    }
+    GLuint buffers[2];
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
+                 indices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 5 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 5 * sizeof(float),
+                          reinterpret_cast<void*>(3 * sizeof(float)));
+
+    const Ref<Texture> picture = chequers();
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture->width(), picture->height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, picture->pixels().data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+
+    // Seen as above.
+    const Handle<Camera> camera = scene::create("camera", {0, 14, 0}, fromEuler(12, 0, 0))->add<Camera>();
+    const render::View view(*camera);
+    const Mat4 worldToClip = view.viewToClip * view.worldToView;
+    glUniformMatrix4fv(glGetUniformLocation(program, "worldToClip"), 1, GL_FALSE, &worldToClip[0][0]);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, 1280, 720);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    for (auto _ : state) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+        glFinish();
+    }
+    state.counters["triangles"] = static_cast<double>(indices.size() / 3);
+    glDeleteTextures(1, &texture);
+    glDeleteBuffers(2, buffers);
+    glDeleteProgram(program);
+}
+BENCHMARK(drawThemBare)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// The largest banner that the ad and feed clients accept, as a PNG and as a JPEG: the longest a frame waits
 /// for one picture. The argument is 1 for JPEG.

@@ -20,6 +20,11 @@ constexpr float kSmallestFarCaster = 14;  // larger than any vehicle, which woul
 constexpr float kFarDrift = 30;           // of the camera from the centre, at which the next far map is begun
 constexpr float kFarJump = 160;           // at which it cannot wait
 
+/// A shadow is looked for this far below the foot of what casts it: from a deck to the street under it.
+constexpr float kDeepestFall = 20;
+/// The sine of the sun's elevation below which shadows are taken to be no longer.
+constexpr float kLowestSun = 0.2f;
+
 /// The near map's centre lies this share of its reach ahead of the camera.
 constexpr float kNearLead = 0.33f;
 /// Scenery comes and goes even while the camera stands still.
@@ -60,10 +65,17 @@ void ShadowMaps::drawNear(const std::vector<Selection::Item>& items, const View&
     }
     if (size_ != quality.shadowMapSize) resize(quality.shadowMapSize);
     begin(near_, centre, reach, sun);
+    // A caster matters only if its shadow may fall where the camera looks.
+    const Frustum seen(view.viewToClip * view.worldToView);
+    const Vec3 along = sun * kForward;
+    const float perMetreDown = 1 / std::max(-along.y, kLowestSun);
     casters_.clear();
     for (const Selection::Item& item : items) {
-        if (near_.volume.touches(item.bounds) && castsShadow(item, kSmallestNearCaster))
-            casters_.push_back(item);
+        if (!near_.volume.touches(item.bounds) || !castsShadow(item, kSmallestNearCaster)) continue;
+        Bounds shadow = item.bounds;
+        const float fall = (item.bounds.max.y - item.bounds.min.y + kDeepestFall) * perMetreDown;
+        shadow.add(Bounds{item.bounds.min + along * fall, item.bounds.max + along * fall});
+        if (seen.touches(shadow)) casters_.push_back(item);
     }
     drawCasters(near_, view);
     hasNear_ = true;

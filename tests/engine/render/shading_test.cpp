@@ -40,6 +40,27 @@ TEST_F(Shading, ShadowsFallAwayFromTheSunNearAndFar) {
     EXPECT_FALSE(isShaded({4, 0, 30}));
 }
 
+// Only casters whose shadows may come into view are drawn into the near map.
+TEST_F(Shading, AShadowComesIntoViewFromOutsideItAndNoneIsDrawnBehindTheCamera) {
+    render::setFog(false);
+    camera->object().setPose({0, 20, 0}, fromEuler(28, 0, 0));
+    const Handle<Light> sun = spawn<Light>();
+    sun->object().setEulerAngles({45, 90, 0});  // the light runs east
+    const Ref<Material> matte = Material::make("Diffuse");
+    place(Mesh::cube(), matte, {0, -0.5f, 0}, {900, 1, 900})->castShadows = false;
+    const Handle<MeshRenderer> tower = place(Mesh::cube(), matte, {-80, 30, 30}, {4, 60, 4});
+    ASSERT_FALSE(camera->sees(tower->bounds()));
+
+    draw();
+    EXPECT_TRUE(seenAt({-30, 0, 30}).r < 0.75f);
+    EXPECT_FALSE(seenAt({-30, 0, 40}).r < 0.75f);
+    draw();  // the far map is drawn whole only in the first frame
+    const int drawn = render::stats().triangles;
+    place(Mesh::cube(), matte, {0, 5, -10}, {4, 10, 4});
+    draw();
+    EXPECT_EQ(render::stats().triangles, drawn);
+}
+
 TEST_F(Shading, AtTheFarClipThingsHaveMeltedIntoTheSky) {
     camera->clear = Camera::Clear::Sky;
     camera->farClip = 228;
