@@ -28,6 +28,8 @@ constexpr double kContactMemory = 4;  // s of game time
 constexpr double kStuckSeconds = 12;  // without passing a waypoint
 constexpr double kRaceLimit = 600;    // s
 constexpr double kHeldLead = 2;       // s that a new leader must keep the lead
+// "Skyway Showdown": its bonus asks for takedowns, which the bot has to go out of its way for.
+constexpr int kTakedownRace = 6;
 
 struct RaceRun {
     int race = 0;
@@ -159,6 +161,9 @@ TEST_P(RaceTable, TheBotPlacesAndTheOpponentsLapCleanly) {
     EXPECT_EQ(run.lapTimes.size(), RaceManager::MAX_LAPS);
     EXPECT_GE(run.place, 1);
     EXPECT_GE(run.leadChanges, 1);
+    if (race == kTakedownRace) {
+        EXPECT_TRUE(run.bonusMet) << "the bot took down fewer than two cars";
+    }
     // Still short of the goals on some courses and seeds, so read from the table rather than asserted: the
     // bot in the top three, at most one restore that the player did not cause, no car a lap down or stalled.
     if (run.place > 3 || run.restoresOfTheirOwn > 1 || run.worstGapInLaps > 0 ||
