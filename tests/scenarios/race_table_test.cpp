@@ -1,5 +1,6 @@
 // Every race of the select screen, driven by the bot in the first vehicle against the five opponents. Each
-// case prints a line of the course table: its length, the bot's lap times, restores and place.
+// case prints a line of the course table (its length, the bot's lap times, restores and place) and holds the
+// race to what a player should see: the bot on the podium, and opponents that lap cleanly.
 #include <array>
 #include <cmath>
 #include <memory>
@@ -159,16 +160,17 @@ TEST_P(RaceTable, TheBotPlacesAndTheOpponentsLapCleanly) {
     fmt::print("stall {:.1f} s | bonus {}\n", run.longestStall, run.bonusMet ? "met" : "missed");
 
     EXPECT_EQ(run.lapTimes.size(), RaceManager::MAX_LAPS);
-    EXPECT_GE(run.place, 1);
     EXPECT_GE(run.leadChanges, 1);
     if (race == kTakedownRace) {
         EXPECT_TRUE(run.bonusMet) << "the bot took down fewer than two cars";
     }
-    // Still short of the goals on some courses and seeds, so read from the table rather than asserted: the
-    // bot in the top three, at most one restore that the player did not cause, no car a lap down or stalled.
-    if (run.place > 3 || run.restoresOfTheirOwn > 1 || run.worstGapInLaps > 0 ||
-        run.longestStall > kStuckSeconds)
-        fmt::print("race {:2} seed {} misses a goal\n", run.race, seed);
+    // The bot in the top three; at most one restore that the player did not cause; no car a lap down or
+    // stalled.
+    EXPECT_GE(run.place, 1);
+    EXPECT_LE(run.place, 3);
+    EXPECT_LE(run.restoresOfTheirOwn, 1);
+    EXPECT_EQ(run.worstGapInLaps, 0);
+    EXPECT_LE(run.longestStall, kStuckSeconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRace, RaceTable,
