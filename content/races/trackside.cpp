@@ -21,6 +21,10 @@ constexpr float kFlareLength = 14;
 // this high.
 constexpr float kLowDeck = 2.5f;
 constexpr float kWallHeight = 1.8f;  // of the collider: what looks too low to vault must be so
+// m by which the top of a bend's wall leans over the road. A car that slides into an upright wall at speed is
+// levered up it by its own tyres and rolls over; one that meets a wall leaning over it is held down, and
+// slides on along the road.
+constexpr float kBendWallLean = 0.8f;
 constexpr float kArrowSpacing = 20;
 constexpr float kSignDistance = 320;   // m from which signs and barriers are drawn
 constexpr float kArrowedRadius = 110;  // gentler bends need no signs
@@ -57,8 +61,9 @@ void addArrowSign(Handle<SceneObject> parent, Vec3 position, Vec3 seenFrom, floa
     seenNearby(addMesh(sign, "chevrons", side > 0 ? signs().right : signs().left, materials::glow()));
 }
 
-/// Red and white blocks over one smooth wall, which a car slides along instead of catching on.
-void addBarrier(Handle<SceneObject> parent, const Path& foot) {
+/// Red and white blocks over one smooth wall, which a car slides along instead of catching on. `lean` (m, to
+/// the right of the way the foot runs) tips the top of the wall over that side.
+void addBarrier(Handle<SceneObject> parent, const Path& foot, float lean = 0) {
     if (foot.size() < 2) return;
     Shape blocks;
     Shape wall;
@@ -67,7 +72,8 @@ void addBarrier(Handle<SceneObject> parent, const Path& foot) {
         const Vec3& to = foot[i];
         blocks +=
             furniture::barrierBlock(from, lerp(from, to, 0.98f), i % 2 ? palette::kRed : palette::kWhite);
-        wall.addFace({from - kUp, from + kUp * kWallHeight, to + kUp * kWallHeight, to - kUp});
+        const Vec3 over = normalized(cross(kUp, flattened(to - from))) * lean;
+        wall.addFace({from - kUp, from + kUp * kWallHeight + over, to + kUp * kWallHeight + over, to - kUp});
     }
     const auto barrier = addShape(parent, "barrier", blocks);
     seenNearby(barrier);
@@ -89,7 +95,7 @@ void guardBend(const Track& track, const Track::Bend& bend, Handle<SceneObject> 
     Path foot;
     for (const float station : stations(from, to, kBlockLength)) {
         if (track.isOnSkyway(station) && track.at(station).position.y > kLowDeck) {
-            addBarrier(parent, std::exchange(foot, {}));
+            addBarrier(parent, std::exchange(foot, {}), kBendWallLean * bend.side);
             continue;
         }
         const float flare =
@@ -97,7 +103,7 @@ void guardBend(const Track& track, const Track::Bend& bend, Handle<SceneObject> 
         foot.push_back(
             track.at(station).beside(-bend.side * (edgeAt(track, station) + kBarrierSetBack + flare)));
     }
-    addBarrier(parent, foot);
+    addBarrier(parent, foot, kBendWallLean * bend.side);
 }
 
 void signBend(const Track& track, const Track::Bend& bend, Handle<SceneObject> parent) {

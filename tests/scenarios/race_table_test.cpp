@@ -1,5 +1,6 @@
 // Every race of the select screen, driven by the bot in the first vehicle against the five opponents. Each
-// case prints a line of the course table: its length, the bot's lap times, restores and place.
+// case prints a line of the course table (its length, the bot's lap times, restores and place) and holds the
+// race to what a player should see: the bot on the podium, and opponents that lap cleanly.
 #include <array>
 #include <cmath>
 #include <memory>
@@ -28,6 +29,8 @@ constexpr double kContactMemory = 4;  // s of game time
 constexpr double kStuckSeconds = 12;  // without passing a waypoint
 constexpr double kRaceLimit = 600;    // s
 constexpr double kHeldLead = 2;       // s that a new leader must keep the lead
+// "Skyway Showdown": its bonus asks for takedowns, which the bot has to go out of its way for.
+constexpr int kTakedownRace = 6;
 
 struct RaceRun {
     int race = 0;
@@ -157,13 +160,17 @@ TEST_P(RaceTable, TheBotPlacesAndTheOpponentsLapCleanly) {
     fmt::print("stall {:.1f} s | bonus {}\n", run.longestStall, run.bonusMet ? "met" : "missed");
 
     EXPECT_EQ(run.lapTimes.size(), RaceManager::MAX_LAPS);
-    EXPECT_GE(run.place, 1);
     EXPECT_GE(run.leadChanges, 1);
-    // Still short of the goals on some courses and seeds, so read from the table rather than asserted: the
-    // bot in the top three, at most one restore that the player did not cause, no car a lap down or stalled.
-    if (run.place > 3 || run.restoresOfTheirOwn > 1 || run.worstGapInLaps > 0 ||
-        run.longestStall > kStuckSeconds)
-        fmt::print("race {:2} seed {} misses a goal\n", run.race, seed);
+    if (race == kTakedownRace) {
+        EXPECT_TRUE(run.bonusMet) << "the bot took down fewer than two cars";
+    }
+    // The bot in the top three; at most one restore that the player did not cause; no car a lap down or
+    // stalled.
+    EXPECT_GE(run.place, 1);
+    EXPECT_LE(run.place, 3);
+    EXPECT_LE(run.restoresOfTheirOwn, 1);
+    EXPECT_EQ(run.worstGapInLaps, 0);
+    EXPECT_LE(run.longestStall, kStuckSeconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRace, RaceTable,

@@ -30,6 +30,7 @@ constexpr float kBraking = 10;          // m/s²
 constexpr float kDriftSpeed = 27;       // m/s
 constexpr float kStuckPatience = 2.5f;  // s
 constexpr float kDriftStray = 4;        // m off its aim that ends a drift
+constexpr float kStraight = 0.004f;     // 1/m
 constexpr float kBoostSteering = 0.5f;
 
 float corneringOf(const Motorcycle_Controller& vehicle) {
@@ -51,6 +52,7 @@ void Bot::drive() {
     const float steering = steeringFor(aimOffset_);
     steer(steering);
     if (followTutorial()) return;
+    hunt();
     holdBrake(shouldBrake(steering));
     if (shouldBoost(steering)) tapBoost();
     resetIfStuck();
@@ -59,6 +61,7 @@ void Bot::drive() {
 void Bot::learnCourse(RaceHandler& race) {
     race_ = race;
     line_ = RacingLine(race);
+    greenLight_ = -1;
     pickups_ = race.object().getAllInChildren<CGroundBoost>(Inactive::Include);
     ramps_.clear();
     if (line_.empty()) return;
@@ -78,7 +81,7 @@ bool Bot::wants(RaceHandler::BONUSTYPE bonus) const {
 }
 
 float Bot::chooseOffset() const {
-    if (const auto victim = victimAhead()) return victim->offset;
+    if (const auto victim = victimAhead()) return victim->standing.offset;
     // Inside of the bend that it is in, outside of the one to come.
     const float apex = 420 * line_.curvatureAt(me_.place + 20) - 160 * line_.curvatureAt(me_.place + 75);
     return clearOfRivals(offsetOfPickupAhead().value_or(clamp(apex, -5, 5)));
@@ -92,21 +95,6 @@ std::optional<float> Bot::offsetOfPickupAhead() const {
             return line_.offsetOf(pickup->object().position(), place);
     }
     return {};
-}
-
-std::optional<Bot::Standing> Bot::victimAhead() const {
-    if (!wants(TAKEDOWNSx2)) return {};
-    std::optional<Standing> victim;
-    float nearest = 70;
-    for (const auto rival : race_->spawnedCars) {
-        if (!rival || rival == car_) continue;
-        const Standing other = standingOf(*rival);
-        const float gap = line_.distanceAhead(me_.place, other.place);
-        if (gap < 3 || gap > nearest || me_.speed - other.speed < 7) continue;
-        nearest = gap;
-        victim = other;
-    }
-    return victim;
 }
 
 float Bot::clearOfRivals(float wanted) const {
@@ -155,12 +143,16 @@ float Bot::safeSpeed() const {
 // A touch of the brake in a bend starts a drift, and another ends it: when the slide carries the car wide of
 // where it aims, or on into a bend the other way.
 bool Bot::shouldBrake(float steering) {
+    if (dropBack_) return true;
     if (car_->drifting) {
         lastDrift_ = time::now();
         const float bendAhead = line_.curvatureAt(me_.place + 25);
         const bool wide = std::abs(me_.offset - aimOffset_) > kDriftStray;
         const bool bendTurnsBack = std::abs(bendAhead) > 0.01f && sign(bendAhead) != driftSide_;
-        return !braking_ && (wide || bendTurnsBack);
+        // A slide that a hit began would spoil the run at the next car, since it cannot boost in one.
+        const bool straight =
+            std::abs(bendAhead) < kStraight && std::abs(line_.curvatureAt(me_.place)) < kStraight;
+        return !braking_ && (wide || bendTurnsBack || (straight && chargingAtVictim()));
     }
     const bool inBend = std::abs(steering) > 0.35f && std::abs(line_.curvatureAt(me_.place + 15)) > 0.007f;
     const bool needsDrift = wants(DRIFTx5) || car_->boostFuel() < 0.8f;
@@ -178,7 +170,8 @@ bool Bot::shouldBoost(float steering) const {
     // Not while it is still turning in, or getting back to its line after a slide.
     if (std::abs(steering) > kBoostSteering || std::abs(me_.offset - aimOffset_) > kDriftStray) return false;
     if (time::now() < lastBoost_ + 0.4 || car_->boostLevel == 3) return false;
-    if (wants(TAKEDOWNSx2) && victimAhead()) return true;
+    if (chargingAtVictim()) return true;
+    if (savesFuelForARun()) return false;
     // Landing earns a boost only when none is running.
     const auto isComing = [&](float ramp) {
         return std::abs(line_.distanceAhead(me_.place, ramp) - 60) < 100;
@@ -197,7 +190,8 @@ bool Bot::followTutorial() {
 }
 
 void Bot::resetIfStuck() {
-    stuckTime_ = me_.speed < 3 && !car_->isCinematic() ? stuckTime_ + time::delta() : 0;
+    const bool stuck = me_.speed < 3 && !car_->isCinematic() && !onTheGrid();
+    stuckTime_ = stuck ? stuckTime_ + time::delta() : 0;
     if (stuckTime_ < kStuckPatience) return;
     stuckTime_ = 0;
     input::feed::key(kResetKey, true);

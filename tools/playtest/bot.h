@@ -29,6 +29,13 @@ private:
         float speed = 0;   ///< m/s
     };
 
+    /// A car ahead that it means to take down.
+    struct Victim {
+        Standing standing;
+        float gap = 0;     ///< m ahead
+        float impact = 0;  ///< m/s: how hard it would hit, going flat out from here
+    };
+
     void driveMission(const MissionHandler& mission);
 
     void learnCourse(RaceHandler& race);
@@ -37,13 +44,23 @@ private:
 
     float chooseOffset() const;
     std::optional<float> offsetOfPickupAhead() const;
-    std::optional<Standing> victimAhead() const;
     float clearOfRivals(float offset) const;
     float steeringFor(float offset) const;
     float safeSpeed() const;
     bool shouldBrake(float steering);
     bool shouldBoost(float steering) const;
     bool followTutorial();
+
+    // Takedowns
+    bool hunting() const;
+    std::optional<Victim> victimAhead() const;
+    bool rivalComingBehind() const;
+    float impactOnRun(float victimSpeed, float gap) const;
+    void hunt();
+    bool onTheGrid() const;
+    bool chargingAtVictim() const;
+    bool savesFuelForARun() const;
+
     void resetIfStuck();
 
     void steer(float amount);
@@ -62,7 +79,10 @@ private:
     float stuckTime_ = 0;
     double lastBoost_ = -1;
     double lastDrift_ = -1;
-    float driftSide_ = 0;  ///< the way it steered as the drift began
+    float driftSide_ = 0;     ///< the way it steered as the drift began
+    double greenLight_ = -1;  ///< when the race began
+    bool charging_ = false;   ///< at a car, for a takedown
+    bool dropBack_ = false;   ///< behind one, to gather speed for a run
     bool braking_ = false;
     bool driving_ = false;
 };
