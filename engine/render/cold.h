@@ -6,6 +6,7 @@
 #include "engine/base/compression.h"
 #include "engine/base/fields.h"
 #include "engine/base/log.h"
+#include "engine/base/packed_fields.h"
 
 namespace adeda {
 
@@ -47,8 +48,8 @@ private:
         unpacked_.emplace();
         if (packed_.empty()) return;
         try {
-            const std::string bytes = decompress(packed_).value_or("");
-            FieldReader{bytes}(*unpacked_);
+            PackedFieldReader reader{packed_};
+            reader(*unpacked_);
         } catch (const DataError& error) {
             log::error("Packed data is damaged: {}", error.what());
             unpacked_.emplace();
