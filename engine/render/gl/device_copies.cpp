@@ -1,5 +1,6 @@
 #include "engine/render/gl/device_copies.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/platform/application.h"
@@ -47,6 +48,26 @@ void uploadLevels(int level, const Texture& texture, bool mipmaps) {
     const bool canHalve = !texture.pixels().empty() && (texture.width() > 1 || texture.height() > 1);
     if (level >= 0 || !canHalve) uploadLevel(std::max(level, 0), texture);
     if (canHalve && (mipmaps || level < 0)) uploadLevels(level + 1, halved(texture), mipmaps);
+}
+
+bool isWhiteThroughout(const Texture& texture) {
+    return !texture.pixels().empty() && std::ranges::all_of(texture.pixels(), [](Color32 pixel) {
+        return pixel.r == 255 && pixel.g == 255 && pixel.b == 255;
+    });
+}
+
+/// A quarter of the memory, for a picture that is only its alpha, such as a sheet of letters.
+void uploadAlphaOnly(const Texture& texture) {
+    std::vector<std::uint8_t> alphas;
+    alphas.reserve(texture.pixels().size());
+    for (const Color32 pixel : texture.pixels()) alphas.push_back(pixel.a);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width(), texture.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                 alphas.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
 }
 
 int halvingsOf(const Texture& texture) {
@@ -120,6 +141,10 @@ Device::TextureCopy& Device::copyOf(const Texture& texture) {
 
 void Device::uploadPixels(const Texture& texture, int halvings) const {
     gl::setWrap(texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (!texture.mipmaps && halvings == 0 && isWhiteThroughout(texture)) {
+        uploadAlphaOnly(texture);
+        return gl::setFilters(GL_LINEAR, GL_LINEAR);
+    }
     uploadLevels(-halvings, texture, texture.mipmaps);
     if (!texture.mipmaps || texture.pixels().empty()) return gl::setFilters(GL_LINEAR, GL_LINEAR);
     gl::setFilters(isSoftware_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR);
