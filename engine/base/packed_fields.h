@@ -19,6 +19,8 @@ public:
     ~PackedFieldReader() override;
 
     bool reading() const override { return true; }
+    /// The next bytes as they stand, for a long run of plain data that is read a piece at a time.
+    void read(void* target, std::size_t size) { bytes(target, size); }
 
 protected:
     void bytes(void* target, std::size_t size) override;

@@ -15,39 +15,24 @@ constexpr float kAnisotropy = 8;
 constexpr int kNarrowestHalved = 128;  // pixels
 constexpr int kLongestIdle = 600;      // frames
 
-Texture halved(const Texture& texture) {
-    const int width = std::max(texture.width() / 2, 1);
-    const int height = std::max(texture.height() / 2, 1);
-    const int toRight = texture.width() > 1 ? 1 : 0;
-    const int toAbove = texture.height() > 1 ? texture.width() : 0;
-    const std::vector<Color32>& source = texture.pixels();
-    std::vector<Color32> pixels;
-    pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const Color32* block = &source[(y * texture.width() + x) * 2];
-            const auto mean = [&](std::uint8_t Color32::*channel) {
-                return static_cast<std::uint8_t>((block[0].*channel + block[toRight].*channel +
-                                                  block[toAbove].*channel +
-                                                  block[toAbove + toRight].*channel + 2) /
-                                                 4);
-            };
-            pixels.emplace_back(mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a));
-        }
-    }
-    return {width, height, std::move(pixels)};
-}
-
 void uploadLevel(int level, const Texture& texture) {
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, texture.pixels().empty() ? nullptr : texture.pixels().data());
 }
 
-/// Levels below 0 are passed over.
-void uploadLevels(int level, const Texture& texture, bool mipmaps) {
-    const bool canHalve = !texture.pixels().empty() && (texture.width() > 1 || texture.height() > 1);
-    if (level >= 0 || !canHalve) uploadLevel(std::max(level, 0), texture);
-    if (canHalve && (mipmaps || level < 0)) uploadLevels(level + 1, halved(texture), mipmaps);
+/// Levels below 0 are passed over. False for a texture without pixels, which has only room for them.
+bool uploadLevels(int level, const Texture& texture, bool mipmaps) {
+    const bool canHalve = texture.width() > 1 || texture.height() > 1;
+    if (level < 0 && canHalve) {
+        if (const std::optional<Texture> half = texture.halved())
+            return uploadLevels(level + 1, *half, mipmaps);
+        uploadLevel(0, texture);
+        return false;
+    }
+    const bool hasPixels = !texture.pixels().empty();
+    uploadLevel(std::max(level, 0), texture);
+    if (hasPixels && mipmaps && canHalve) uploadLevels(level + 1, *texture.halved(), mipmaps);
+    return hasPixels;
 }
 
 bool isWhiteThroughout(const Texture& texture) {
@@ -145,8 +130,8 @@ void Device::uploadPixels(const Texture& texture, int halvings) const {
         uploadAlphaOnly(texture);
         return gl::setFilters(GL_LINEAR, GL_LINEAR);
     }
-    uploadLevels(-halvings, texture, texture.mipmaps);
-    if (!texture.mipmaps || texture.pixels().empty()) return gl::setFilters(GL_LINEAR, GL_LINEAR);
+    const bool hasPixels = uploadLevels(-halvings, texture, texture.mipmaps);
+    if (!texture.mipmaps || !hasPixels) return gl::setFilters(GL_LINEAR, GL_LINEAR);
     gl::setFilters(isSoftware_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR);
     if (hasAnisotropy_ && !isSoftware_) glTexParameterf(GL_TEXTURE_2D, kMaxAnisotropy, kAnisotropy);
 }
