@@ -6,7 +6,6 @@ namespace adeda {
 namespace {
 
 constexpr int kLevel = 3;
-constexpr unsigned long long kLargestResult = 256 << 20;
 
 }  // namespace
 
@@ -19,7 +18,7 @@ std::string compress(std::string_view bytes) {
 
 std::optional<std::string> decompress(std::string_view packed) {
     const unsigned long long size = ZSTD_getFrameContentSize(packed.data(), packed.size());
-    if (size > kLargestResult) return std::nullopt;  // so are the codes for an error
+    if (size > kLargestUnpacked) return std::nullopt;  // so are the codes for an error
     std::string bytes(size, '\0');
     if (ZSTD_decompress(bytes.data(), bytes.size(), packed.data(), packed.size()) != size)
         return std::nullopt;

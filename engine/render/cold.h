@@ -6,6 +6,7 @@
 #include "engine/base/compression.h"
 #include "engine/base/fields.h"
 #include "engine/base/log.h"
+#include "engine/base/packed_fields.h"
 
 namespace adeda {
 
@@ -27,6 +28,22 @@ public:
         // NOLINTNEXTLINE(bugprone-unchecked-optional-access): read has filled it
         return *unpacked_;
     }
+    /// Hands `readFields` a reader of the packed form, unpacking it as it goes and keeping none of it: for
+    /// data that is too large to hold whole just to be read once. False, with nothing read, for data that is
+    /// unpacked already or has no packed form, which `read` gives; false too for damaged data, which is
+    /// logged.
+    template <class ReadFields>
+    bool readPacked(ReadFields readFields) const {
+        if (unpacked_ || packed_.empty()) return false;
+        try {
+            PackedFieldReader reader{packed_};
+            readFields(reader);
+            return true;
+        } catch (const DataError& error) {
+            log::error("Packed data is damaged: {}", error.what());
+            return false;
+        }
+    }
     /// Frees the unpacked form, unless it has been edited.
     void release() const {
         if (!packed_.empty()) unpacked_.reset();
@@ -47,8 +64,8 @@ private:
         unpacked_.emplace();
         if (packed_.empty()) return;
         try {
-            const std::string bytes = decompress(packed_).value_or("");
-            FieldReader{bytes}(*unpacked_);
+            PackedFieldReader reader{packed_};
+            reader(*unpacked_);
         } catch (const DataError& error) {
             log::error("Packed data is damaged: {}", error.what());
             unpacked_.emplace();

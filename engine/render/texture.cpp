@@ -66,6 +66,53 @@ void Texture::setPixels(int width, int height, std::vector<Color32> pixels) {
     ++version_;
 }
 
+std::optional<Texture> Texture::halved() const {
+    const int width = std::max(width_ / 2, 1);
+    const int height = std::max(height_ / 2, 1);
+    const int toRight = width_ > 1 ? 1 : 0;
+    const int rowsTaken = height_ > 1 ? 2 : 1;
+    std::vector<Color32> half;
+    half.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const auto halveRows = [&](const Color32* below, const Color32* above) {
+        for (int x = 0; x < width; ++x) {
+            const Color32* left = below + 2 * x;
+            const Color32* over = above + 2 * x;
+            const auto mean = [&](std::uint8_t Color32::*channel) {
+                return static_cast<std::uint8_t>((left[0].*channel + left[toRight].*channel +
+                                                  over[0].*channel + over[toRight].*channel + 2) /
+                                                 4);
+            };
+            half.emplace_back(mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a));
+        }
+    };
+
+    const bool streamed = pixels_.readPacked([&](PackedFieldReader& reader) {
+        std::uint32_t count = 0;
+        reader(count);
+        reader.require(count == static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
+                       "a texture's pixels do not fill it");
+        std::vector<Color32> rows(static_cast<std::size_t>(width_) * rowsTaken);
+        for (int y = 0; y < height; ++y) {
+            reader.read(rows.data(), rows.size() * sizeof(Color32));
+            halveRows(rows.data(), rows.data() + (rowsTaken - 1) * width_);
+        }
+    });
+    if (!streamed) {
+        half.clear();
+        const std::vector<Color32>& source = pixels();
+        if (source.empty()) return std::nullopt;
+        for (int y = 0; y < height; ++y) {
+            const Color32* below = &source[static_cast<std::size_t>(y) * rowsTaken * width_];
+            halveRows(below, below + (rowsTaken - 1) * width_);
+        }
+    }
+    Texture result(width, height, std::move(half));
+    result.wrap = wrap;
+    result.mipmaps = mipmaps;
+    result.keepsFullDetail = keepsFullDetail;
+    return result;
+}
+
 void Texture::storedFields(Fields& f) {
     f(width_, height_, isRenderTarget_, wrap, mipmaps, keepsFullDetail, fullSizeScreenHeight, pixels_);
     if (!f.reading()) return;

@@ -50,6 +50,10 @@ public:
     void setPixel(int x, int y, Color32 color);
     /// A list of the wrong length is logged and refused.
     void setPixels(int width, int height, std::vector<Color32> pixels);
+    /// Half as wide and half as high (but at least a pixel), each pixel the mean of four, with the same
+    /// settings; none for a texture without pixels. A stored texture is read as it is unpacked, so that a
+    /// large one is never held whole.
+    std::optional<Texture> halved() const;
 
     Wrap wrap = Wrap::Repeat;
     /// Without mip-maps a texture is also exempt from the quality's texture limit.

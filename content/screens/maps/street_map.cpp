@@ -14,6 +14,8 @@ namespace {
 constexpr int kSheetPixels = 2048;
 constexpr int kFullSizeScreenHeight = 1440;
 constexpr float kPicturePixelsPerUnit = 2.5f;
+/// Where a race picture is seen pixel for pixel: on a screen that is the least height of UI units tall.
+constexpr int kRacePictureFullSizeScreenHeight = static_cast<int>(720 * kPicturePixelsPerUnit);
 
 constexpr Color kBeach = Color::hex(0xD9C48A);
 constexpr Color kRoad = Color::hex(0xF4F6FF);
@@ -148,6 +150,7 @@ Ref<Texture> racePicture(Canvas& sheet, const Course& course, bool variant) {
 
     Ref<Texture> texture = interfaceTexture(picture);
     texture->mipmaps = texture->keepsFullDetail = true;
+    texture->fullSizeScreenHeight = kRacePictureFullSizeScreenHeight;
     return texture;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/gl/device_copies.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/platform/application.h"
@@ -14,39 +15,44 @@ constexpr float kAnisotropy = 8;
 constexpr int kNarrowestHalved = 128;  // pixels
 constexpr int kLongestIdle = 600;      // frames
 
-Texture halved(const Texture& texture) {
-    const int width = std::max(texture.width() / 2, 1);
-    const int height = std::max(texture.height() / 2, 1);
-    const int toRight = texture.width() > 1 ? 1 : 0;
-    const int toAbove = texture.height() > 1 ? texture.width() : 0;
-    const std::vector<Color32>& source = texture.pixels();
-    std::vector<Color32> pixels;
-    pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const Color32* block = &source[(y * texture.width() + x) * 2];
-            const auto mean = [&](std::uint8_t Color32::*channel) {
-                return static_cast<std::uint8_t>((block[0].*channel + block[toRight].*channel +
-                                                  block[toAbove].*channel +
-                                                  block[toAbove + toRight].*channel + 2) /
-                                                 4);
-            };
-            pixels.emplace_back(mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a));
-        }
-    }
-    return {width, height, std::move(pixels)};
-}
-
 void uploadLevel(int level, const Texture& texture) {
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, texture.pixels().empty() ? nullptr : texture.pixels().data());
 }
 
-/// Levels below 0 are passed over.
-void uploadLevels(int level, const Texture& texture, bool mipmaps) {
-    const bool canHalve = !texture.pixels().empty() && (texture.width() > 1 || texture.height() > 1);
-    if (level >= 0 || !canHalve) uploadLevel(std::max(level, 0), texture);
-    if (canHalve && (mipmaps || level < 0)) uploadLevels(level + 1, halved(texture), mipmaps);
+/// Levels below 0 are passed over. False for a texture without pixels, which has only room for them.
+bool uploadLevels(int level, const Texture& texture, bool mipmaps) {
+    const bool canHalve = texture.width() > 1 || texture.height() > 1;
+    if (level < 0 && canHalve) {
+        if (const std::optional<Texture> half = texture.halved())
+            return uploadLevels(level + 1, *half, mipmaps);
+        uploadLevel(0, texture);
+        return false;
+    }
+    const bool hasPixels = !texture.pixels().empty();
+    uploadLevel(std::max(level, 0), texture);
+    if (hasPixels && mipmaps && canHalve) uploadLevels(level + 1, *texture.halved(), mipmaps);
+    return hasPixels;
+}
+
+bool isWhiteThroughout(const Texture& texture) {
+    return !texture.pixels().empty() && std::ranges::all_of(texture.pixels(), [](Color32 pixel) {
+        return pixel.r == 255 && pixel.g == 255 && pixel.b == 255;
+    });
+}
+
+/// A quarter of the memory, for a picture that is only its alpha, such as a sheet of letters.
+void uploadAlphaOnly(const Texture& texture) {
+    std::vector<std::uint8_t> alphas;
+    alphas.reserve(texture.pixels().size());
+    for (const Color32 pixel : texture.pixels()) alphas.push_back(pixel.a);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width(), texture.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                 alphas.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
 }
 
 int halvingsOf(const Texture& texture) {
@@ -63,6 +69,7 @@ int halvingsOf(const Texture& texture) {
 
 void Device::beginFrame() {
     stats = {};
+    programs_.releaseCompiler();
     std::erase_if(copies_, [](const std::weak_ptr<DeviceCopy::Data>& entry) {
         const std::shared_ptr<DeviceCopy::Data> copy = entry.lock();
         if (copy && copy->idleFrames <= kLongestIdle && ++copy->idleFrames > kLongestIdle) copy->evict();
@@ -120,8 +127,12 @@ Device::TextureCopy& Device::copyOf(const Texture& texture) {
 
 void Device::uploadPixels(const Texture& texture, int halvings) const {
     gl::setWrap(texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    uploadLevels(-halvings, texture, texture.mipmaps);
-    if (!texture.mipmaps || texture.pixels().empty()) return gl::setFilters(GL_LINEAR, GL_LINEAR);
+    if (!texture.mipmaps && halvings == 0 && isWhiteThroughout(texture)) {
+        uploadAlphaOnly(texture);
+        return gl::setFilters(GL_LINEAR, GL_LINEAR);
+    }
+    const bool hasPixels = uploadLevels(-halvings, texture, texture.mipmaps);
+    if (!texture.mipmaps || !hasPixels) return gl::setFilters(GL_LINEAR, GL_LINEAR);
     gl::setFilters(isSoftware_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR);
     if (hasAnisotropy_ && !isSoftware_) glTexParameterf(GL_TEXTURE_2D, kMaxAnisotropy, kAnisotropy);
 }

@@ -114,12 +114,19 @@ void Programs::specialiseFor(const Lighting& lighting) {
 const Program& Programs::use(const glsl::Source& source, Features features) {
     const int lighting = source.readsLighting ? lighting_ : kAnyLighting;
     const auto [entry, isNew] = compiled_.try_emplace({&source, features, lighting});
-    if (isNew)
+    if (isNew) {
         entry->second =
             build(source, features, lighting == kAnyLighting ? "" : constantsOf(lightings_[lighting]));
+        hasBuilt_ = true;
+    }
     if (inUse_ != &entry->second) glUseProgram(entry->second.name);
     inUse_ = &entry->second;
     return *inUse_;
+}
+
+void Programs::releaseCompiler() {
+    if (hasBuilt_) glReleaseShaderCompiler();
+    hasBuilt_ = false;
 }
 
 }  // namespace adeda::render

@@ -52,6 +52,9 @@ public:
     /// them. So the first few lightings are compiled into programs of their own, used until the next call.
     void specialiseFor(const Lighting& lighting);
     const Program& use(const glsl::Source& source, Features features);
+    /// Lets the driver free what it keeps for compiling, once the programs of a frame are built: several
+    /// megabytes that would otherwise sit unused after loading.
+    void releaseCompiler();
 
 private:
     static constexpr int kAnyLighting = -1;
@@ -60,6 +63,7 @@ private:
     int lighting_ = kAnyLighting;
     std::map<std::tuple<const glsl::Source*, Features, int>, Program> compiled_;
     const Program* inUse_ = nullptr;
+    bool hasBuilt_ = false;  ///< since the compiler was last released
 };
 
 }  // namespace adeda::render

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/base64.h"
+#include "engine/base/compression.h"
 #include "engine/base/curve.h"
+#include "engine/base/packed_fields.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 
@@ -82,6 +84,42 @@ TEST(Base64, RoundTripsAndRefusesOtherText) {
         EXPECT_EQ(base64::decode(base64::encode(bytes)), bytes);
     }
     EXPECT_FALSE(base64::decode("not base64!!"));
+}
+
+struct Recording {
+    std::string title;
+    std::vector<std::int16_t> samples;
+
+    void storedFields(Fields& f) { f(title, samples); }
+};
+
+// Long enough that the unpacking runs over many of the unpacker's blocks.
+TEST(PackedFields, ReadAsTheyWereWrittenAndRefuseWhatIsCutOrSpoilt) {
+    Recording written{"engine", {}};
+    for (std::uint32_t i = 0; i < 1 << 20; ++i)
+        written.samples.push_back(static_cast<std::int16_t>(i * 7919 % 65521));
+    FieldWriter writer;
+    writer(written);
+    const std::string packed = compress(writer.data);
+
+    Recording read;
+    PackedFieldReader reader{packed};
+    reader(read);
+    EXPECT_EQ(read.title, written.title);
+    EXPECT_EQ(read.samples, written.samples);
+
+    std::string spoilt = packed;
+    spoilt[0] ^= 0x55;
+    for (const std::string& damaged :
+         {packed.substr(0, packed.size() / 2), spoilt, std::string("not packed")}) {
+        Recording other;
+        EXPECT_THROW(
+            {
+                PackedFieldReader damagedReader{damaged};
+                damagedReader(other);
+            },
+            DataError);
+    }
 }
 
 }  // namespace

@@ -64,6 +64,40 @@ TEST_F(RenderAssets, AStoredMeshKeepsItsListsAndItsEditsWhenTheyAreReleased) {
     EXPECT_EQ(timesLogged("damaged"), 1);
 }
 
+TEST_F(RenderAssets, AHalvedPictureIsTheSameWhetherItIsStoredOrNot) {
+    for (const auto& [width, height] : {std::pair{5, 3}, {4, 1}, {1, 4}, {1, 1}}) {
+        Texture picture(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) picture.setPixel(x, y, Color32(x * 60, y * 80, 255, x * y * 20));
+        }
+        FieldWriter file;
+        picture.storedFields(file);
+        Texture stored;
+        FieldReader reader(file.data);
+        stored.storedFields(reader);
+
+        const std::optional<Texture> half = picture.halved();
+        const std::optional<Texture> storedHalf = stored.halved();
+        ASSERT_TRUE(half && storedHalf);
+        EXPECT_EQ(half->width(), std::max(width / 2, 1));
+        EXPECT_EQ(half->height(), std::max(height / 2, 1));
+        EXPECT_EQ(storedHalf->pixels(), half->pixels());
+    }
+    Texture square(2, 2);
+    square.setPixels(
+        2, 2, {Color32(0, 0, 0, 0), Color32(255, 0, 0, 0), Color32(0, 0, 0, 0), Color32(255, 0, 0, 0)});
+    EXPECT_EQ(square.halved()->pixel(0, 0), Color32(128, 0, 0, 0));
+
+    FieldWriter file;
+    square.storedFields(file);
+    file.data[20] ^= 0x55;  // in the packed pixels' header
+    Texture spoilt;
+    FieldReader reader(file.data);
+    spoilt.storedFields(reader);
+    EXPECT_FALSE(spoilt.halved());
+    EXPECT_GE(timesLogged("damaged"), 1);
+}
+
 TEST_F(RenderAssets, PicturesSurviveTheirFilesTheRightWayUp) {
     Texture picture(16, 32, Color32{0, 0, 255});
     for (int i = 0; i < 16 * 16; ++i) picture.setPixel(i % 16, i / 16, {255, 0, 0});
