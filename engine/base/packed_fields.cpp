@@ -6,12 +6,13 @@
 
 namespace adeda {
 
-PackedFieldReader::PackedFieldReader(std::string_view packed)
-    : stream_(ZSTD_createDStream()), packed_(packed) {
+PackedFieldReader::PackedFieldReader(std::string_view packed) : packed_(packed) {
     const unsigned long long size = ZSTD_getFrameContentSize(packed.data(), packed.size());
-    require(stream_ != nullptr, "there is no memory to unpack the data");
     require(size <= kLargestUnpacked, "the packed data is damaged");  // so are the codes for an error
     left_ = static_cast<std::size_t>(size);
+    // Last, as a constructor that throws leaves nothing to its destructor.
+    stream_ = ZSTD_createDStream();
+    require(stream_ != nullptr, "there is no memory to unpack the data");
 }
 
 PackedFieldReader::~PackedFieldReader() {

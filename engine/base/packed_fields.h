@@ -29,7 +29,7 @@ protected:
     std::size_t bytesLeft() const override { return left_; }
 
 private:
-    ZSTD_DCtx_s* stream_;
+    ZSTD_DCtx_s* stream_ = nullptr;
     std::string_view packed_;
     std::size_t consumed_ = 0;
     std::size_t left_ = 0;
