@@ -18,12 +18,15 @@ constexpr float kPlayersEdge = 1.24f;
 /// All that the player's pedal ever gives.
 constexpr float kPlayersPedal = 0.02f;
 /// rad/s²: an opponent, who never brakes, catches a slide or a knock from another car before it spins.
-constexpr float kOpponentsSteadying = 18;
+constexpr float kOpponentsSteadying = 30;
 /// m/s that an opponent's drive fades out at, however far the field's pace has lifted its power: it does
 /// not brake, so it must come to a bend at a speed that the bend can carry.
 constexpr float kOpponentsTopSpeed = 43;
 /// Roll inertia per kg and m² of track of an opponent, which carries its weight low and wide.
 constexpr float kOpponentsRollInertia = 0.6f;
+/// Yaw inertia per kg and m² of wheelbase of an opponent: a touch from another car turns it less, and its
+/// steadying has the rest of the knock caught before it faces the wrong way.
+constexpr float kOpponentsYawInertia = 0.5f;
 /// Degrees by which the body leans out of a turn at full lock.
 constexpr float kBodyRoll = 3.5f;
 
@@ -31,9 +34,11 @@ void setMassProperties(const Rigging& rig) {
     const float wheelbase = rig.model.wheelbase();
     const float track = 2 * std::abs(rig.model.wheels.front().piece.position.x);
     rig.body->setCentreOfMass(kUp * (rig.model.wheels.front().radius + 0.12f));
-    const float roll = rig.driver == Driver::Opponent ? kOpponentsRollInertia : 0.24f;
+    const bool opponent = rig.driver == Driver::Opponent;
+    const float roll = opponent ? kOpponentsRollInertia : 0.24f;
+    const float yaw = opponent ? kOpponentsYawInertia : 0.2f;
     rig.body->setInertia(rig.handling.mass *
-                         Vec3(0.24f * square(wheelbase), 0.2f * square(wheelbase), roll * square(track)));
+                         Vec3(0.24f * square(wheelbase), yaw * square(wheelbase), roll * square(track)));
     rig.body->angularDrag = 0.3f;
 }
 
