@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
@@ -25,35 +28,86 @@ Ref<Texture> chequers() {
     return texture;
 }
 
-/// Textured blocks on a plain, all in view: 100,000 triangles before their shadows. The argument is the
-/// quality.
-void drawHundredThousandTriangles(benchmark::State& state) {
+/// Where the blocks of the benchmarks stand: a plain, then rows of blocks that widen with the distance, all
+/// in view of the camera below, until they make 100,000 triangles. Each row is a band.
+template <typename AddBlock, typename EndBand>
+void layOutBlocks(int blockTriangles, AddBlock addBlock, EndBand endBand) {
+    addBlock(Vec3{0, -0.5f, 300}, Vec3{900, 1, 600});
+    endBand();
+    for (int row = 0, blocks = 0; blocks * blockTriangles < 100000; ++row) {
+        for (int column = -row - 5; column <= row + 5; ++column, ++blocks)
+            addBlock(Vec3{column * 3.0f, 1, 20 + row * 3.0f}, Vec3{2, 2, 2});
+        endBand();
+    }
+}
+
+/// Runs the engine at the quality in the benchmark's argument, with the sun and the camera of these
+/// benchmarks, over the scene that `build` makes.
+template <typename Build>
+void drawWithEngine(benchmark::State& state, Build build) {
     Runtime runtime({.display = Runtime::Display::Offscreen});
     render::setQualityLevel(static_cast<int>(state.range(0)));
     scene::create("sun", kZero, fromEuler(40, 55, 0))->add<Light>();
     scene::create("camera", {0, 14, 0}, fromEuler(12, 0, 0))->add<Camera>();
-
-    const Ref<Mesh> cube = Mesh::cube();
-    const Ref<Material> material = Material::make("Diffuse", kWhite, chequers());
-    const auto addBlock = [&](Vec3 position, Vec3 size) {
-        const Handle<MeshRenderer> block = scene::create("block", position)->add<MeshRenderer>();
-        block->object().setLocalScale(size);
-        block->sharedMesh = cube;
-        block->sharedMaterial = material;
-    };
-    addBlock({0, -0.5f, 300}, {900, 1, 600});
-    for (int row = 0, blocks = 0; blocks * cube->triangleCount() < 100000; ++row) {
-        for (int column = -row - 5; column <= row + 5; ++column, ++blocks) {
-            addBlock({column * 3, 1, 20 + row * 3}, {2, 2, 2});
-        }
-    }
+    build(Material::make("Diffuse", kWhite, chequers()));
 
     runtime.runFor(0.1);
     for (auto _ : state) runtime.runFrame();
     state.counters["draws"] = render::stats().drawCalls;
     state.counters["triangles"] = render::stats().triangles;
 }
+
+/// Textured blocks on a plain, each its own object, all in view: 100,000 triangles before their shadows. The
+/// argument is the quality.
+void drawHundredThousandTriangles(benchmark::State& state) {
+    drawWithEngine(state, [](const Ref<Material>& material) {
+        const Ref<Mesh> cube = Mesh::cube();
+        layOutBlocks(
+            cube->triangleCount(),
+            [&](Vec3 position, Vec3 size) {
+                const Handle<MeshRenderer> block = scene::create("block", position)->add<MeshRenderer>();
+                block->object().setLocalScale(size);
+                block->sharedMesh = cube;
+                block->sharedMaterial = material;
+            },
+            [] {});
+    });
+}
 BENCHMARK(drawHundredThousandTriangles)->DenseRange(0, 2)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The same triangles as a city is built: the blocks of each row merged into one mesh, as the baked streets
+/// and buildings are, so that culling, batching and the shadow pass see a few hundred objects.
+void drawThemMerged(benchmark::State& state) {
+    drawWithEngine(state, [](const Ref<Material>& material) {
+        const Ref<Mesh> cube = Mesh::cube();
+        std::vector<Vec3> vertices;
+        std::vector<Vec3> normals;
+        std::vector<Vec2> uvs;
+        std::vector<Mesh::Index> triangles;
+        layOutBlocks(
+            cube->triangleCount(),
+            [&](Vec3 position, Vec3 size) {
+                const auto first = static_cast<Mesh::Index>(vertices.size());
+                for (std::size_t i = 0; i < cube->vertices().size(); ++i) {
+                    vertices.push_back(position + cube->vertices()[i] * size);
+                    normals.push_back(cube->normals()[i]);
+                    uvs.push_back(cube->uvs()[i]);
+                }
+                for (const Mesh::Index index : cube->triangles()) triangles.push_back(first + index);
+            },
+            [&] {
+                const Ref<Mesh> band = makeAsset<Mesh>();
+                band->setVertices(std::exchange(vertices, {}));
+                band->setNormals(std::exchange(normals, {}));
+                band->setUvs(std::exchange(uvs, {}));
+                band->setTriangles(std::exchange(triangles, {}));
+                const Handle<MeshRenderer> renderer = scene::create("band")->add<MeshRenderer>();
+                renderer->sharedMesh = band;
+                renderer->sharedMaterial = material;
+            });
+    });
+}
+BENCHMARK(drawThemMerged)->DenseRange(0, 2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// The same blocks with none of the engine: one buffer, the plainest textured shader, no shadows, no fog.
 /// What the software rasteriser of the machine at hand can do at best, by which to read the figures above.
@@ -98,11 +152,7 @@ void main() { pixel = texture(picture, vUv); }
         }
         for (const Mesh::Index index : cube->triangles()) indices.push_back(first + index);
     };
-    addBlock({0, -0.5f, 300}, {900, 1, 600});
-    for (int row = 0, blocks = 0; blocks * cube->triangleCount() < 100000; ++row) {
-        for (int column = -row - 5; column <= row + 5; ++column, ++blocks)
-            addBlock({column * 3, 1, 20 + row * 3}, {2, 2, 2});
-    }
+    layOutBlocks(cube->triangleCount(), addBlock, [] {});
     GLuint buffers[2];
     glGenBuffers(2, buffers);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
