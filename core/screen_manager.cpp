@@ -69,6 +69,14 @@ void toggleAutopilot() {
     if (const Handle<CarMain> input = player->get<CarMain>()) input->setEnabled(!input->enabled());
 }
 
+/// Without its panel the confirmation would hold the world still with nothing on screen to let it go.
+void confirmLevelEnd() {
+    const Handle<SceneObject> panel = Rooter::self ? Rooter::self->ConfirmLevelEnd_Prefab : nullptr;
+    if (!panel || !GameManager::Instance) return log::warning("There is no level-end confirmation to show");
+    StateManager::returnButtonOpen();
+    GameManager::Instance->displayPrefab(panel);
+}
+
 void askForBanner() {
     const int width = screen::width();
     if (width >= kWidthForBanner) return AdHandler::showAdvert(true, true);
@@ -118,13 +126,12 @@ void Screen_Manager::buttonPressed(std::string_view inString) {
         GotoLevelSelect(false);
     } else if (inString == "global_moregames") {
         analytics::event("MoreGames Clicks", "Game start screen");
-        application::openUrl(GameManager::Instance->MoreGames_URL);
+        if (GameManager::Instance) application::openUrl(GameManager::Instance->MoreGames_URL);
     } else if (inString == "global_backscreen") {
         analytics::event("MoreGames Clicks", "To the back screen!");
         if (Backscreen_Manager::Instance) Backscreen_Manager::Instance->openWindow();
     } else if (inString == "btn_levelend" && StateManager::returnButtonAvailable()) {
-        StateManager::returnButtonOpen();
-        GameManager::Instance->displayPrefab(Rooter::self->ConfirmLevelEnd_Prefab);
+        confirmLevelEnd();
     }
 }
 
@@ -134,7 +141,7 @@ void Screen_Manager::GotoGarage() {
     if (!StateManager::carSelectAvailable()) return;
 
     CObjectManager::RestoreStuff();
-    GameManager::Instance->removeAllPrefabs();
+    if (GameManager::Instance) GameManager::Instance->removeAllPrefabs();
     GameManager::setPlayerInGarage(true);
     GameManager::setPlayerInGame(false);
     StateManager::returnButtonClosed();
@@ -161,7 +168,7 @@ void Screen_Manager::GotoLevelSelect(bool /*doControls*/) {
     enableGameCamera(false);
     showGarageSet(true);  // or the screen would grow over nothing
     loadInFrames = -1;
-    GameManager::Instance->hideAllPrefabs();
+    if (GameManager::Instance) GameManager::Instance->hideAllPrefabs();
     Moo_Select::show();
 }
 
@@ -180,6 +187,9 @@ void Screen_Manager::GotoGame() {
 }
 
 void Screen_Manager::GotoLoading(bool isStunt) {
+    // Nothing could load the city, and the loading flag would stay up for good.
+    if (!GameManager::Instance)
+        return log::error("There is no game manager to load {}", SCENE_NAME_STUNTCITY);
     StateManager::loadingStarted();
     currentlyStunt = isStunt;
     if (Vexa_Manager::Instance) Vexa_Manager::Instance->ResetMainBanners(-1);
@@ -187,6 +197,7 @@ void Screen_Manager::GotoLoading(bool isStunt) {
 }
 
 void Screen_Manager::GotoMainMenu() {
+    if (!GameManager::Instance) return log::error("There is no game manager to load {}", SCENE_NAME_MAIN);
     StateManager::returnButtonClosed();
     StateManager::loadingStarted();
     GameManager::setPlayerInGame(false);
@@ -202,7 +213,8 @@ void Screen_Manager::showCity() {
 void Screen_Manager::ShowHud(bool reloadHud, bool sendCarToCam) {
     mobileHUD_handler::refresh();
     showCity();
-    if (Rooter::self) showHudPanels(*GameManager::Instance, *Rooter::self, reloadHud || firstTime);
+    if (Rooter::self && GameManager::Instance)
+        showHudPanels(*GameManager::Instance, *Rooter::self, reloadHud || firstTime);
 
     StateManager::carSelectClosed();
     StateManager::controlSelectClosed();

@@ -44,7 +44,8 @@ std::string withHttps(std::string_view text) {
 }
 
 // A dot, a run of characters from 'A' to 'z', and one more that is none of ( ) ? | and the double quote;
-// the run gives up its last character when nothing else will do.
+// the run gives up its last character when nothing else will do. A dot with no letter after it, as in
+// "v1.2.png" or "?t=1.5", is no extension.
 std::string imageExtension(std::string_view imageUrl) {
     constexpr std::string_view kFolder = "/uploads/adverts/";
     const std::size_t folder = imageUrl.find(kFolder);
@@ -53,8 +54,10 @@ std::string imageExtension(std::string_view imageUrl) {
          dot = imageUrl.find('.', dot + 1)) {
         std::size_t end = dot + 1;
         while (end < imageUrl.size() && imageUrl[end] >= 'A' && imageUrl[end] <= 'z') ++end;
-        if (end < imageUrl.size() && !text::contains("()?|\"", imageUrl.substr(end, 1))) ++end;
-        if (end > dot + 1) return std::string(imageUrl.substr(dot, end - dot));
+        const std::size_t run = end - dot - 1;
+        const bool oneMore = end < imageUrl.size() && !text::contains("()?|\"", imageUrl.substr(end, 1));
+        if (run >= 1 && oneMore) return std::string(imageUrl.substr(dot, run + 2));
+        if (run >= 2) return std::string(imageUrl.substr(dot, run + 1));
     }
     return {};
 }

@@ -68,6 +68,37 @@ TEST_F(GameFlow, TheHudReturnsAfterTheGarageEmptiedTheStack) {
     EXPECT_TRUE(hud->isActive());
 }
 
+TEST_F(GameFlow, TheLevelEndButtonHoldsTheWorldOnlyWhileItsPanelShows) {
+    const Handle<Screen_Manager> screens = spawn<Screen_Manager>();
+    screens->buttonPressed("btn_levelend");
+    EXPECT_TRUE(StateManager::returnButtonAvailable()) << "without any panels";
+    const Handle<Rooter> panels = spawn<Rooter>();
+    screens->buttonPressed("btn_levelend");
+    EXPECT_TRUE(StateManager::returnButtonAvailable()) << "without the confirmation";
+
+    panels->ConfirmLevelEnd_Prefab = panel("confirm");
+    screens->buttonPressed("btn_levelend");
+    EXPECT_FALSE(StateManager::returnButtonAvailable());
+    EXPECT_TRUE(panels->ConfirmLevelEnd_Prefab->isActive());
+}
+
+TEST_F(GameFlow, TransitionsGoOnWithoutTheGameManager) {
+    spawn<Rooter>()->MobileHUD_Prefab = panel("hud");
+    const Handle<Screen_Manager> screens = spawn<Screen_Manager>();
+    destroyNow(game->object());
+
+    screens->GotoGarage();
+    EXPECT_TRUE(StateManager::isCarSelectOpen());
+    screens->ShowHud(true, true);
+    EXPECT_FALSE(StateManager::isCarSelectOpen());
+    screens->GotoLevelSelect(false);
+    EXPECT_FALSE(StateManager::controlSelectAvailable());
+    screens->buttonPressed("global_moregames");
+    screens->GotoLoading(true);
+    screens->GotoMainMenu();
+    EXPECT_TRUE(StateManager::backscreenAvailable()) << "nothing is loading";
+}
+
 TEST_F(GameFlow, TheLoadInPeriodEndsByItself) {
     const Handle<Screen_Manager> screens = spawn<Screen_Manager>();
     screens->ShowHud(false, false);

@@ -27,9 +27,13 @@ TEST(Feed, AddressesAreTakenApart) {
     for (const auto& [url, extension] : std::initializer_list<std::pair<const char*, const char*>>{
              {"http://a.b/uploads/adverts/a.png", ".png"},
              {"http://a.b/uploads/adverts/b.jpeg?3", ".jpeg"},
+             {"http://a.b/uploads/adverts/a.png?17", ".png"},
+             {"http://a.b/uploads/adverts/v1.2.png", ".png"},
+             {"http://a.b/uploads/adverts/a..png", ".png"},
+             {"http://a.b/uploads/adverts/plain?t=1.5", ""},
              {"http://a.b/elsewhere/a.png", ""},
              {"http://a.b/uploads/adverts/plain", ""}}) {
-        EXPECT_EQ(feed::imageExtension(url), extension);
+        EXPECT_EQ(feed::imageExtension(url), extension) << url;
     }
     EXPECT_EQ(MVexaCache::PackageFromURL("http://s/d?id=com.quillmoor.game&hl=en"), "com.quillmoor.game");
     EXPECT_EQ(MVexaCache::PackageFromURL("http://s/d"), "");

@@ -1,3 +1,4 @@
+#include "engine/input/input_feed.h"
 #include "engine/scene/loop.h"
 #include "tests/support/driving_test.h"
 #include "vehicles/cameras/cam_smooth_follow.h"
@@ -75,6 +76,49 @@ TEST_F(GameCamera, ItLooksFromTheFrontWhileReversing) {
     EXPECT_GT(car->object().pointToLocal(camera->position()).z, 8);
     EXPECT_NEAR(drawnCar.x, 0, 0.05);
     EXPECT_GT(drawnCar.z, 8);
+}
+
+/// The garage: no vehicle to follow, and a view that the player turns with a finger.
+class GarageOrbit : public EngineTest {
+protected:
+    GarageOrbit() {
+        spawn<GameManager>()->setEnabled(false);
+        GameManager::setPlayerInGarage(true);
+        runFrames(1);
+    }
+
+    float goal() const { return chase->orbitOffsetTarg; }
+
+    Handle<CamSmoothFollow> chase = spawn<CamSmoothFollow>("camera");
+};
+
+TEST_F(GarageOrbit, OnlyTheFirstFingerTurnsTheViewAndOnlyUntilItLifts) {
+    using namespace input::feed;
+    fingerDown(0, {600, 400});
+    runFrames(1);
+    fingerMove(0, {700, 400});
+    runFrames(1);
+    const float dragged = goal();
+    EXPECT_NEAR(dragged, -50, 1);
+
+    fingerDown(1, {100, 400});
+    runFrames(1);
+    fingerMove(1, {150, 400});
+    runFrames(1);
+    EXPECT_FLOAT_EQ(goal(), dragged) << "a second finger, on a button";
+    fingerMove(0, {720, 400});
+    runFrames(1);
+    EXPECT_FLOAT_EQ(goal(), dragged - 10);
+
+    fingerUp(1);
+    fingerUp(0);
+    runFrames(1);
+    fingerDown(0, {100, 400});
+    runFrames(1);
+    EXPECT_FLOAT_EQ(goal(), dragged - 10) << "a new touch is no drag from where the last one lifted";
+    fingerMove(0, {120, 400});
+    runFrames(1);
+    EXPECT_FLOAT_EQ(goal(), dragged - 20);
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ private:
     Vec3 chaseOffset(const Motorcycle_Controller& player, const SceneObject& chased);
     float updateRoll();
     void updateFOV(const Motorcycle_Controller& player);
-    void followDrag();
+    void followDrag(float x);
 
     static inline Handle<SceneObject> _nextCenterOfMass;
     static inline Handle<SceneObject> _thisTransform;

@@ -1,4 +1,7 @@
 // The chase camera's field of view, and the angle from which the garage is seen.
+#include <optional>
+#include <span>
+
 #include "core/game_manager.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
@@ -20,11 +23,22 @@ constexpr float kLeastDrag = 4;        // pixels
 constexpr float kDegreesPerPixel = -0.5f;
 constexpr float kHoldAfterDrag = 1.48f;  // s, and one more while the countdown runs on to -1
 
+/// Where the first finger down is, until it lifts. Later fingers are for the buttons, and in the frame in
+/// which a finger lifts it no longer drags.
+std::optional<Vec2> firstFinger() {
+    const std::span<const Finger> fingers = input::fingers();
+    if (fingers.empty() || fingers.front().phase == Finger::Phase::Ended) return std::nullopt;
+    return fingers.front().position;
+}
+
 /// The garage's buttons along the bottom of the screen are not for dragging.
-bool fingerOnGarageFloor() {
-    if (!GameManager::playerInGarage() || input::fingers().empty()) return false;
-    const float height = input::pointerPosition().y / screen::height();
-    return height >= 0.2f && height <= 0.98f;
+std::optional<Vec2> fingerOnGarageFloor() {
+    if (!GameManager::playerInGarage()) return std::nullopt;
+    const std::optional<Vec2> finger = firstFinger();
+    if (!finger) return std::nullopt;
+    const float height = finger->y / screen::height();
+    if (height < 0.2f || height > 0.98f) return std::nullopt;
+    return finger;
 }
 
 }  // namespace
@@ -58,7 +72,8 @@ float CamSmoothFollow::defaultOrbit() const {
 }
 
 void CamSmoothFollow::checkOrbit() {
-    mouseDown = fingerOnGarageFloor();
+    const std::optional<Vec2> finger = fingerOnGarageFloor();
+    mouseDown = finger.has_value();
     if (orbitOffsetTarg != 0 && orbitAutoResetCountdown > -1 && !mouseDown) {
         orbitAutoResetCountdown = std::max(orbitAutoResetCountdown - time::unscaledDelta(), -1.0f);
         if (orbitAutoResetCountdown == -1) {
@@ -70,13 +85,12 @@ void CamSmoothFollow::checkOrbit() {
         autoRotateyThingie = repeat(autoRotateyThingie + time::unscaledDelta(), 360);
         orbitOffsetTarg = autoRotateyThingie + defaultOrbit();
     }
-    if (mouseDown) followDrag();
+    if (finger) followDrag(finger->x);
     orbitOffset += (orbitOffsetTarg - orbitOffset) * time::delta() * kOrbitEasing;
     lastMouseDown = mouseDown;
 }
 
-void CamSmoothFollow::followDrag() {
-    const float x = input::pointerPosition().x;
+void CamSmoothFollow::followDrag(float x) {
     if (lastMouseDown && std::abs(x - lastX) > kLeastDrag) {
         orbitOffsetTarg += (x - lastX) * kDegreesPerPixel;
         orbitAutoResetCountdown = kHoldAfterDrag;
