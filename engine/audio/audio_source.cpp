@@ -9,7 +9,7 @@ ADEDA_COMPONENT(LowPassFilter);
 ADEDA_COMPONENT(AudioListener);
 
 void AudioSource::play() {
-    if (!clip || clip->samples.empty() || !isRunning()) return stop();
+    if (!clip || clip->sampleCount() == 0 || !isRunning()) return stop();
     if (state_ != State::Paused || playing_ != clip) cursor_ = 0;
     playing_ = clip;
     state_ = State::Playing;

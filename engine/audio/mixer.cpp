@@ -8,6 +8,8 @@ namespace adeda {
 namespace {
 
 constexpr float kInaudible = 0.002f;
+/// Each of a stream's buffers holds this much; the mixer tops them up once a frame.
+constexpr double kPieceSeconds = 0.25;
 constexpr float kRestingTimeScale = 0.01f;
 
 }  // namespace
@@ -56,6 +58,7 @@ void Mixer::sound(Channel& channel) {
         startVoice(channel);
     } else {
         shapeVoice(channel);
+        if (channel.pieces[0] != 0) keepStreaming(channel);
     }
 }
 
@@ -64,19 +67,69 @@ void Mixer::startVoice(Channel& channel) {
     alGenSources(1, &channel.voice);
     if (channel.voice == 0) return;
     channel.take = source.take_;
-    alSourcei(channel.voice, AL_BUFFER, static_cast<ALint>(bufferOf(source.playing_)));
     alSourcei(channel.voice, AL_SOURCE_RELATIVE, AL_TRUE);
     alSourcei(channel.voice, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-    alSourcef(channel.voice, AL_SEC_OFFSET, static_cast<float>(source.cursor_));
     shapeVoice(channel);
+    if (source.playing_->isLeftInFile()) return startStream(channel);
+    alSourcei(channel.voice, AL_BUFFER, static_cast<ALint>(bufferOf(source.playing_)));
+    alSourcef(channel.voice, AL_SEC_OFFSET, static_cast<float>(source.cursor_));
     alSourcePlay(channel.voice);
+}
+
+void Mixer::startStream(Channel& channel) {
+    const AudioClip& clip = *channel.source->playing_;
+    alGenBuffers(static_cast<ALsizei>(channel.pieces.size()), channel.pieces.data());
+    if (channel.pieces[0] == 0) return;
+    const auto frame = static_cast<std::size_t>(channel.source->cursor_ * clip.sampleRate);
+    channel.nextSample = frame * static_cast<std::size_t>(clip.channels);
+    for (const unsigned piece : channel.pieces) {
+        if (fillPiece(channel, piece)) alSourceQueueBuffers(channel.voice, 1, &piece);
+    }
+    alSourcePlay(channel.voice);
+}
+
+void Mixer::keepStreaming(Channel& channel) {
+    ALint done = 0;
+    alGetSourcei(channel.voice, AL_BUFFERS_PROCESSED, &done);
+    for (; done > 0; --done) {
+        ALuint piece = 0;
+        alSourceUnqueueBuffers(channel.voice, 1, &piece);
+        if (fillPiece(channel, piece)) alSourceQueueBuffers(channel.voice, 1, &piece);
+    }
+    // A frame long enough to drain every piece stops the voice: it plays on from where it stopped.
+    ALint state = 0;
+    ALint queued = 0;
+    alGetSourcei(channel.voice, AL_SOURCE_STATE, &state);
+    alGetSourcei(channel.voice, AL_BUFFERS_QUEUED, &queued);
+    if (state == AL_STOPPED && queued > 0) alSourcePlay(channel.voice);
+}
+
+bool Mixer::fillPiece(Channel& channel, unsigned piece) {
+    const AudioSource& source = *channel.source;
+    const AudioClip& clip = *source.playing_;
+    const auto length = static_cast<std::size_t>(kPieceSeconds * clip.sampleRate) * clip.channels;
+    std::vector<std::int16_t> samples(length);
+    std::size_t filled = 0;
+    while (filled < length) {
+        const std::size_t got = clip.copySamples(channel.nextSample, std::span(samples).subspan(filled));
+        filled += got;
+        channel.nextSample += got;
+        // At the end of the clip, a loop goes back to its start, unless there is nothing to read at all.
+        if (filled == length || !source.loop || (got == 0 && channel.nextSample == 0)) break;
+        channel.nextSample = 0;
+    }
+    if (filled == 0) return false;
+    alBufferData(piece, clip.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(filled * sizeof(std::int16_t)), clip.sampleRate);
+    return true;
 }
 
 void Mixer::shapeVoice(const Channel& channel) {
     const AudioSource& source = *channel.source;
     alSourcef(channel.voice, AL_GAIN, channel.gain);
     alSourcef(channel.voice, AL_PITCH, usablePitch(source.pitch));
-    alSourcei(channel.voice, AL_LOOPING, source.loop);
+    // A stream loops by going back to the start as it fills its buffers.
+    alSourcei(channel.voice, AL_LOOPING, source.loop && !source.playing_->isLeftInFile());
     if (source.positional) {
         const SceneObject& ears = listeners.back()->object();
         const Vec3 place = ears.directionToLocal(source.object().position() - ears.position());
@@ -98,6 +151,9 @@ void Mixer::shapeVoice(const Channel& channel) {
 void Mixer::release(Channel& channel) {
     if (channel.voice != 0) alDeleteSources(1, &channel.voice);
     channel.voice = 0;
+    if (channel.pieces[0] != 0)
+        alDeleteBuffers(static_cast<ALsizei>(channel.pieces.size()), channel.pieces.data());
+    channel.pieces = {};
 }
 
 unsigned Mixer::bufferOf(const Ref<AudioClip>& clip) {

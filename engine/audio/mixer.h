@@ -1,6 +1,7 @@
 // Private to the audio layer.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,10 @@ private:
         unsigned voice = 0;
         int take = 0;
         float gain = 0;
+        /// For a clip that is left in its file: the buffers that take turns, and the next sample to go into
+        /// one.
+        std::array<unsigned, 3> pieces{};
+        std::size_t nextSample = 0;
     };
 
     float gainOf(const AudioSource& source) const;
@@ -35,6 +40,10 @@ private:
     void startVoice(Channel& channel);
     void shapeVoice(const Channel& channel);
     void release(Channel& channel);
+    void startStream(Channel& channel);
+    void keepStreaming(Channel& channel);
+    /// False once a clip that does not loop has no more.
+    bool fillPiece(Channel& channel, unsigned piece);
     unsigned bufferOf(const Ref<AudioClip>& clip);
 
     std::vector<Channel> channels_;

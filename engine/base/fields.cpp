@@ -53,6 +53,11 @@ void FieldReader::bytes(void* target, std::size_t size) {
     rest_.remove_prefix(size);
 }
 
+void FieldReader::skip(std::size_t size) {
+    require(size <= rest_.size(), "the data ends too early");
+    rest_.remove_prefix(size);
+}
+
 void FieldReader::reference(ObjectKey&) {
     require(false, "an object cannot be referred to from here");
 }

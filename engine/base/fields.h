@@ -32,6 +32,14 @@ inline constexpr bool kIsPlainData<Quat> = true;
 template <>
 inline constexpr bool kIsPlainData<Mat4> = true;
 
+/// Where some stored bytes lie in the file that they were read from, which keeps them as they are.
+struct FilePassage {
+    std::string file;
+    std::uint64_t offset = 0;
+    std::uint64_t size = 0;
+    std::uint64_t fileSize = 0;  ///< as it was read, so that a file replaced since can be told
+};
+
 /// Visits the stored fields of a component or asset. The one list drives saving, loading and copying:
 ///
 ///     void storedFields(Fields& f) override { Base::storedFields(f); f(speed, target, clips); }
@@ -49,6 +57,24 @@ public:
 
     /// True while the fields are being filled in.
     virtual bool reading() const = 0;
+    /// A list of plain data that may be too long to keep: a reader that can find its bytes again in their
+    /// file leaves them there and says where in `passage`, with `list` left empty, if they are `leaveFrom`
+    /// bytes or more. Otherwise they are read into `list`. Written, it is a list like any other, and `list`
+    /// must hold it.
+    template <class T>
+    void leavable(std::vector<T>& list, std::optional<FilePassage>& passage, std::size_t leaveFrom) {
+        static_assert(kIsPlainData<T>);
+        const std::size_t length = count(list.size(), sizeof(T));
+        if (reading() && length * sizeof(T) >= leaveFrom) {
+            passage = passageOf(length * sizeof(T));
+            if (passage) {
+                list.clear();
+                return skip(length * sizeof(T));
+            }
+        }
+        if (reading()) list.resize(length);
+        bytes(list.data(), length * sizeof(T));
+    }
     /// Rejects the data with a DataError unless `holds`.
     void require(bool holds, const char* what) const;
 
@@ -58,6 +84,10 @@ protected:
     virtual void asset(std::shared_ptr<Asset>& asset) = 0;
     /// Bounds list lengths, so that damaged data cannot ask for a huge allocation.
     virtual std::size_t bytesLeft() const = 0;
+    /// Where the next `size` bytes lie in their file, for a reader of a file that keeps them as they are.
+    virtual std::optional<FilePassage> passageOf(std::size_t /*size*/) const { return std::nullopt; }
+    /// Passes over bytes that `passageOf` has found.
+    virtual void skip(std::size_t /*size*/) { require(false, "these fields cannot be passed over"); }
 
 private:
     std::size_t count(std::size_t current, std::size_t leastElementSize);
@@ -127,9 +157,13 @@ protected:
     void bytes(void* target, std::size_t size) override;
     void reference(ObjectKey& key) override;
     void asset(std::shared_ptr<Asset>& asset) override;
+    void skip(std::size_t size) override;
+    /// Where the next byte is in what was given.
+    std::size_t position() const { return size_ - rest_.size(); }
 
 private:
     std::string_view rest_;
+    std::size_t size_ = rest_.size();
 };
 
 }  // namespace adeda

@@ -33,6 +33,25 @@ std::optional<std::string> read(const std::string& path) {
     return bytes;
 }
 
+std::optional<std::uint64_t> sizeOf(const std::string& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error) return std::nullopt;
+    return size;
+}
+
+std::optional<std::string> readPart(const std::string& path, std::uint64_t offset, std::size_t size) {
+    std::error_code error;
+    const auto length = fs::file_size(path, error);
+    if (error || offset > length || size > length - offset) return std::nullopt;
+    std::string bytes(size, '\0');
+    std::ifstream file(path, std::ios::binary);
+    if (!file.seekg(static_cast<std::streamoff>(offset)) ||
+        !file.read(bytes.data(), static_cast<std::streamsize>(size)))
+        return std::nullopt;
+    return bytes;
+}
+
 bool write(const std::string& path, std::string_view bytes) {
     makeFolder(fs::path(path).parent_path());
     const std::string draft = path + ".part" + std::to_string(getpid());

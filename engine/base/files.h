@@ -1,6 +1,7 @@
 // Whole files at a time. Nothing here throws: a failure is an empty result or false.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,10 @@ namespace adeda::files {
 bool exists(const std::string& path);
 bool isFolder(const std::string& path);
 std::optional<std::string> read(const std::string& path);
+/// In bytes.
+std::optional<std::uint64_t> sizeOf(const std::string& path);
+/// `size` bytes from `offset` on; nothing if the file is shorter.
+std::optional<std::string> readPart(const std::string& path, std::uint64_t offset, std::size_t size);
 /// Replaces the file in one step, making its folder if need be: a reader sees the old bytes or the new.
 bool write(const std::string& path, std::string_view bytes);
 bool remove(const std::string& path);

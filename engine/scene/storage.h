@@ -1,5 +1,7 @@
-// The files of the baked data. Each is a header (mark, version, length, CRC-32) and a packed payload: object
-// trees, one asset, or the index of all the others. The game reads them through resources.h and scene.h.
+// The files of the baked data. Each is a header (mark, version, packing, length, CRC-32) and a payload:
+// object trees, one asset, or the index of all the others. A payload that packing would hardly shrink is kept
+// as it is, so that its longest lists can be read again from the file (fields.h). The game reads the files
+// through resources.h and scene.h.
 #pragma once
 
 #include <memory>
@@ -39,8 +41,15 @@ void writeIndex(const std::string& folder, Index index);
 
 // Reading. Anything amiss is a DataError that names the file.
 
-/// Gives the payload still packed.
-std::string verifyFile(const std::string& path);
+/// Where a payload kept as it is starts in its file.
+inline constexpr std::size_t kHeaderSize = 16;
+
+struct FileContents {
+    std::string payload;
+    bool keptAsItIs = false;  ///< so that the payload's bytes lie in the file from kHeaderSize on
+};
+void verifyFile(const std::string& path);
+FileContents readFileContents(const std::string& path);
 std::string readFile(const std::string& path);
 Index readIndex(const std::string& folder);
 std::shared_ptr<Asset> readAsset(const std::string& path);

@@ -12,6 +12,8 @@ constexpr int kDeepestNesting = 100;
 class Reader : public FieldReader {
 public:
     using FieldReader::FieldReader;
+    /// Of a payload that its file keeps as it is, whose lists can be left there.
+    Reader(std::string_view payload, std::string file) : FieldReader(payload), file_(std::move(file)) {}
 
     void readStructure() {
         std::vector<const ComponentType*> types;
@@ -56,6 +58,12 @@ public:
     std::vector<Handle<SceneObject>> roots;
 
 private:
+    std::optional<FilePassage> passageOf(std::size_t size) const override {
+        if (file_.empty() || size > bytesLeft()) return std::nullopt;
+        const std::uint64_t fileSize = kHeaderSize + position() + bytesLeft();
+        return FilePassage{file_, kHeaderSize + position(), size, fileSize};
+    }
+
     template <class T>
     T take() {
         T value{};
@@ -126,14 +134,15 @@ private:
     std::vector<std::shared_ptr<Asset>> assets_;
     std::size_t nextComponent_ = 0;
     int assetDepth_ = 0;
+    std::string file_;
 };
 
 }  // namespace
 
 std::shared_ptr<Asset> readAsset(const std::string& path) {
-    const std::string payload = readFile(path);
+    const FileContents contents = readFileContents(path);
     return inContext(path, [&] {
-        Reader reader(payload);
+        Reader reader(contents.payload, contents.keptAsItIs ? path : std::string());
         std::shared_ptr<Asset> asset = reader.readAsset();
         reader.require(reader.bytesLeft() == 0, "the asset's fields have changed");
         return asset;

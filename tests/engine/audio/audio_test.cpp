@@ -1,7 +1,11 @@
 #include "engine/audio/audio.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/base/files.h"
+#include "engine/base/random.h"
+#include "engine/scene/storage.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/temporary_folder.h"
 
 namespace adeda {
 namespace {
@@ -19,14 +23,16 @@ protected:
         source->loop = true;
     }
 
-    void playTone(float hertz) {
+    static Ref<AudioClip> tone(float hertz, std::size_t samples) {
         const Ref<AudioClip> clip = makeAsset<AudioClip>();
-        for (int i = 0; i < clip->sampleRate; ++i) {
-            clip->samples.push_back(
-                static_cast<std::int16_t>(16000 * std::sin(2 * kPi * hertz * i / clip->sampleRate)));
+        for (std::size_t i = 0; i < samples; ++i) {
+            clip->samples.push_back(static_cast<std::int16_t>(
+                16000 * std::sin(2 * kPi * hertz * static_cast<float>(i) / clip->sampleRate)));
         }
-        source->play(clip);
+        return clip;
     }
+
+    void playTone(float hertz) { source->play(tone(hertz, 22050)); }
 
     /// The loudness (root mean square) and the cycles of half a second of the mix.
     Heard listen() {
@@ -82,6 +88,37 @@ TEST_F(Audio, AClipEndsOnTimeWithNobodyListening) {
     EXPECT_TRUE(source->isPlaying());
     runFor(0.2);
     EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(Audio, ALongClipPlaysFromItsFileLoopsWithoutAGapAndFallsSilentWithoutIt) {
+    // Noise, which packing cannot shrink, so that its file keeps it as it is.
+    const Ref<AudioClip> song = makeAsset<AudioClip>();
+    Random random(1);
+    song->samples.resize(AudioClip::kLeftInFileFrom / sizeof(std::int16_t));
+    for (std::int16_t& sample : song->samples)
+        sample = static_cast<std::int16_t>(random.range(-12000, 12000));
+    const TemporaryFolder folder;
+    storage::writeFile(folder / "song.bin", storage::encodeAsset(*song).bytes);
+    const Ref<AudioClip> stored = Ref<Asset>(storage::readAsset(folder / "song.bin")).as<AudioClip>();
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->isLeftInFile());
+    EXPECT_TRUE(stored->samples.empty());
+    EXPECT_FLOAT_EQ(stored->length(), song->length());
+
+    source->play(song);
+    const double held = listen().left;
+    source->play(stored);
+    EXPECT_NEAR(listen().left, held, held / 50);
+    runFor(stored->length() - 1);
+    EXPECT_NEAR(listen().left, held, held / 50);  // a gap would take a share of the half second
+
+    // Written again, it takes its samples from the file.
+    EXPECT_EQ(storage::encodeAsset(*stored).bytes, storage::encodeAsset(*song).bytes);
+
+    files::remove(folder / "song.bin");
+    runFor(1);
+    EXPECT_LT(listen().left, 1);
+    EXPECT_EQ(timesLogged("song.bin"), 1);
 }
 
 }  // namespace
