@@ -27,7 +27,8 @@ std::vector<Recipe>& recipes() {
 
 void save(Kind kind, const std::string& name, const storage::Payload& payload,
           std::vector<std::string>& made) {
-    storage::writeFile(outputFolder + '/' + storage::fileName(kind, name), payload.bytes);
+    storage::writeFile(outputFolder + '/' + storage::fileName(kind, name), payload.bytes,
+                       payload.leavableBytes);
     made.push_back(name);
     for (const std::string& file : payload.filesNeeded) {
         if (!holds(results.filesNeeded, file)) results.filesNeeded.push_back(file);

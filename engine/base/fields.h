@@ -57,23 +57,26 @@ public:
 
     /// True while the fields are being filled in.
     virtual bool reading() const = 0;
-    /// A list of plain data that may be too long to keep: a reader that can find its bytes again in their
-    /// file leaves them there and says where in `passage`, with `list` left empty, if they are `leaveFrom`
-    /// bytes or more. Otherwise they are read into `list`. Written, it is a list like any other, and `list`
-    /// must hold it.
-    template <class T>
-    void leavable(std::vector<T>& list, std::optional<FilePassage>& passage, std::size_t leaveFrom) {
+    /// A vector or string of plain data that may be too long to keep: a reader that can find its bytes again
+    /// in their file leaves them there and says where in `passage`, with `list` left empty, if they are
+    /// `leaveFrom` bytes or more. Otherwise they are read into `list`. Written, it is a list like any other,
+    /// and `list` must hold it.
+    template <class List>
+    void leavable(List& list, std::optional<FilePassage>& passage, std::size_t leaveFrom) {
+        using T = typename List::value_type;
         static_assert(kIsPlainData<T>);
         const std::size_t length = count(list.size(), sizeof(T));
-        if (reading() && length * sizeof(T) >= leaveFrom) {
-            passage = passageOf(length * sizeof(T));
+        const std::size_t size = length * sizeof(T);
+        if (size >= leaveFrom) noteLeavable(size);
+        if (reading() && size >= leaveFrom) {
+            passage = passageOf(size);
             if (passage) {
                 list.clear();
-                return skip(length * sizeof(T));
+                return skip(size);
             }
         }
         if (reading()) list.resize(length);
-        bytes(list.data(), length * sizeof(T));
+        bytes(list.data(), size);
     }
     /// Rejects the data with a DataError unless `holds`.
     void require(bool holds, const char* what) const;
@@ -86,6 +89,8 @@ protected:
     virtual std::size_t bytesLeft() const = 0;
     /// Where the next `size` bytes lie in their file, for a reader of a file that keeps them as they are.
     virtual std::optional<FilePassage> passageOf(std::size_t /*size*/) const { return std::nullopt; }
+    /// Told of each list that a reader might leave in its file.
+    virtual void noteLeavable(std::size_t /*size*/) {}
     /// Passes over bytes that `passageOf` has found.
     virtual void skip(std::size_t /*size*/) { require(false, "these fields cannot be passed over"); }
 
@@ -138,12 +143,15 @@ class FieldWriter : public Fields {
 public:
     bool reading() const override { return false; }
     std::string data;
+    /// How many of the bytes a reader might leave in their file.
+    std::size_t leavableBytes = 0;
 
 protected:
     void bytes(void* source, std::size_t size) override;
     void reference(ObjectKey& key) override;
     void asset(std::shared_ptr<Asset>& asset) override;
     std::size_t bytesLeft() const override { return SIZE_MAX; }
+    void noteLeavable(std::size_t size) override { leavableBytes += size; }
 };
 
 /// Reads what a FieldWriter wrote, and throws DataError on anything else.

@@ -5,13 +5,15 @@
 
 #include "engine/base/compression.h"
 #include "engine/base/fields.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/packed_fields.h"
 
 namespace adeda {
 
 /// Bulky data that is loaded packed, and unpacked only while something needs it. Most of the meshes and
-/// textures are read just once, by the graphics device. `Data` has `storedFields`, which checks what it
+/// textures are read just once, by the graphics device. Read from a file that keeps it as it is, a large one
+/// is left there, and read again from the file when wanted. `Data` has `storedFields`, which checks what it
 /// reads.
 template <class Data>
 class Cold {
@@ -25,6 +27,7 @@ public:
     Data& edit() {
         read();
         std::string().swap(packed_);
+        stored_.reset();
         // NOLINTNEXTLINE(bugprone-unchecked-optional-access): read has filled it
         return *unpacked_;
     }
@@ -34,9 +37,10 @@ public:
     /// logged.
     template <class ReadFields>
     bool readPacked(ReadFields readFields) const {
-        if (unpacked_ || packed_.empty()) return false;
+        if (unpacked_ || !isPacked()) return false;
         try {
-            PackedFieldReader reader{packed_};
+            const std::string packed = packedBytes();
+            PackedFieldReader reader{packed};
             readFields(reader);
             return true;
         } catch (const DataError& error) {
@@ -46,25 +50,49 @@ public:
     }
     /// Frees the unpacked form, unless it has been edited.
     void release() const {
-        if (!packed_.empty()) unpacked_.reset();
+        if (isPacked()) unpacked_.reset();
     }
 
     void storedFields(Fields& f) {
+        if (!f.reading() && stored_) {
+            // Written out, or copied: the bytes come from the file, and this copy stays as it is.
+            std::string packed = packedBytes();
+            std::optional<FilePassage> none;
+            return f.leavable(packed, none, kLeftInFileFrom);
+        }
         if (!f.reading() && packed_.empty()) {
             FieldWriter writer;
             writer(edit());
             packed_ = compress(writer.data);
         }
-        f(packed_);
+        f.leavable(packed_, stored_, kLeftInFileFrom);
         if (f.reading()) unpacked_.reset();
     }
 
 private:
+    /// Smaller data is not worth a visit to the file.
+    static constexpr std::size_t kLeftInFileFrom = 1 << 10;  // bytes
+
+    bool isPacked() const { return !packed_.empty() || stored_; }
+
+    /// Empty, with a line in the log, when the file has gone or changed since.
+    std::string packedBytes() const {
+        if (!stored_) return packed_;
+        std::optional<std::string> bytes;
+        if (files::sizeOf(stored_->file) == stored_->fileSize)
+            bytes = files::readPart(stored_->file, stored_->offset, stored_->size);
+        if (!bytes)
+            log::error("{} has changed since it was read, so some of it reads as empty", stored_->file);
+        return bytes.value_or(std::string());
+    }
+
     void unpack() const {
         unpacked_.emplace();
-        if (packed_.empty()) return;
+        if (!isPacked()) return;
         try {
-            PackedFieldReader reader{packed_};
+            const std::string packed = packedBytes();
+            if (packed.empty()) return;
+            PackedFieldReader reader{packed};
             reader(*unpacked_);
         } catch (const DataError& error) {
             log::error("Packed data is damaged: {}", error.what());
@@ -73,6 +101,7 @@ private:
     }
 
     std::string packed_;
+    std::optional<FilePassage> stored_;  ///< in place of `packed_`
     mutable std::optional<Data> unpacked_;
 };
 

@@ -22,7 +22,7 @@ std::string pathOf(Kind kind, std::string_view name) {
 
 std::unique_ptr<storage::TreeReader> openTrees(Kind kind, std::string_view name) {
     const std::string path = pathOf(kind, name);
-    return std::make_unique<storage::TreeReader>(path, storage::readFile(path));
+    return std::make_unique<storage::TreeReader>(path, storage::readFileContents(path));
 }
 
 }  // namespace

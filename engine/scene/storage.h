@@ -33,10 +33,14 @@ struct Index {
 struct Payload {
     std::string bytes;
     std::set<std::string> filesNeeded;
+    std::size_t leavableBytes = 0;  ///< in lists that a reader may leave in the file
 };
 Payload encodeTrees(const std::vector<Handle<SceneObject>>& roots);
 Payload encodeAsset(Asset& asset);
-void writeFile(const std::string& path, std::string_view payload);
+/// Keeps the payload as it is, rather than packed, when packing would hardly shrink it, or when half of it is
+/// in lists that may be left in the file: those are packed already, and the rest is worth less than what
+/// leaving them saves.
+void writeFile(const std::string& path, std::string_view payload, std::size_t leavableBytes = 0);
 void writeIndex(const std::string& folder, Index index);
 
 // Reading. Anything amiss is a DataError that names the file.
@@ -58,7 +62,7 @@ std::shared_ptr<Asset> readAsset(const std::string& path);
 class TreeReader {
 public:
     /// Makes the objects and components; their fields are still to be read.
-    TreeReader(std::string path, std::string payload);
+    TreeReader(std::string path, FileContents contents);
     ~TreeReader();
 
     /// Reads whole components until about `bytes` are used up. True when nothing is left.

@@ -60,9 +60,10 @@ std::string fileName(Kind kind, std::string_view name) {
     return kFolders[static_cast<int>(kind)] + std::string(name) + ".bin";
 }
 
-void writeFile(const std::string& path, std::string_view payload) {
+void writeFile(const std::string& path, std::string_view payload, std::size_t leavableBytes) {
     std::string packed = compress(payload);
     const bool worthIt =
+        leavableBytes < payload.size() / 2 &&
         static_cast<double>(packed.size()) < static_cast<double>(payload.size()) * (1 - kLeastSaving);
     const std::string_view stored = worthIt ? std::string_view(packed) : payload;
     const Header header = headerFor(stored, worthIt ? Packing::Packed : Packing::AsItIs);

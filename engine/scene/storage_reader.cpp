@@ -150,16 +150,18 @@ std::shared_ptr<Asset> readAsset(const std::string& path) {
 }
 
 struct TreeReader::Progress {
-    Progress(std::string filePath, std::string bytes)
-        : path(std::move(filePath)), payload(std::move(bytes)) {}
+    Progress(std::string filePath, FileContents contents)
+        : path(std::move(filePath)),
+          payload(std::move(contents.payload)),
+          reader(payload, contents.keptAsItIs ? path : std::string()) {}
 
     std::string path;
     std::string payload;
-    Reader reader{payload};
+    Reader reader;
 };
 
-TreeReader::TreeReader(std::string path, std::string payload)
-    : progress_(std::make_unique<Progress>(std::move(path), std::move(payload))) {
+TreeReader::TreeReader(std::string path, FileContents contents)
+    : progress_(std::make_unique<Progress>(std::move(path), std::move(contents))) {
     inContext(progress_->path, [&] { progress_->reader.readStructure(); });
 }
 

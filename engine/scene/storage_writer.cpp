@@ -24,7 +24,7 @@ public:
         asset.storedFields(*this);
     }
 
-    Payload finish() { return {std::move(data), std::move(filesNeeded_)}; }
+    Payload finish() { return {std::move(data), std::move(filesNeeded_), leavableBytes}; }
 
 private:
     template <class T>

@@ -8,7 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     using namespace adeda;
     [[maybe_unused]] static const bool mounted = (resources::mount(Runtime::defaultBakedFolder()), true);
     try {
-        storage::TreeReader("fuzz", {data, size}).readSome(SIZE_MAX);
+        // Odd sizes read as a file that keeps its payload as it is, whose long lists are left in it.
+        storage::TreeReader("fuzz", {std::string(data, size), size % 2 == 1}).readSome(SIZE_MAX);
     } catch (const DataError&) {
         // A refusal is as good an answer as any.
     }

@@ -1,10 +1,13 @@
+#include "engine/base/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quad_batch.h"
 #include "engine/render/texture.h"
+#include "engine/scene/storage.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/temporary_folder.h"
 
 namespace adeda {
 namespace {
@@ -62,6 +65,37 @@ TEST_F(RenderAssets, AStoredMeshKeepsItsListsAndItsEditsWhenTheyAreReleased) {
     loaded.storedFields(damaged);
     EXPECT_TRUE(loaded.triangles().empty());
     EXPECT_EQ(timesLogged("damaged"), 1);
+}
+
+TEST_F(RenderAssets, AMeshFromAFileThatKeepsItAsItIsIsReadAgainFromThere) {
+    // A grid large enough to be worth leaving in its file.
+    const Ref<Mesh> grid = makeAsset<Mesh>();
+    std::vector<Vec3> vertices;
+    std::vector<Mesh::Index> triangles;
+    for (int i = 0; i < 4000; ++i) {
+        vertices.push_back(
+            {static_cast<float>(i % 63), std::sin(static_cast<float>(i)), static_cast<float>(i / 63)});
+        if (i >= 64)
+            triangles.insert(triangles.end(), {Mesh::Index(i), Mesh::Index(i - 1), Mesh::Index(i - 64)});
+    }
+    grid->setVertices(vertices);
+    grid->setTriangles(triangles);
+    const TemporaryFolder folder;
+    const storage::Payload payload = storage::encodeAsset(*grid);
+    storage::writeFile(folder / "grid.bin", payload.bytes, payload.leavableBytes);
+    const Ref<Mesh> stored = Ref<Asset>(storage::readAsset(folder / "grid.bin")).as<Mesh>();
+    ASSERT_TRUE(stored);
+
+    for (int reading = 0; reading < 2; ++reading, stored->releaseLists()) {
+        EXPECT_EQ(stored->vertices(), vertices);
+        EXPECT_EQ(stored->triangles(), triangles);
+    }
+    // Written again, its lists come from the file.
+    EXPECT_EQ(storage::encodeAsset(*stored).bytes, payload.bytes);
+
+    files::remove(folder / "grid.bin");
+    EXPECT_TRUE(stored->vertices().empty());
+    EXPECT_EQ(timesLogged("grid.bin"), 1);
 }
 
 TEST_F(RenderAssets, AHalvedPictureIsTheSameWhetherItIsStoredOrNot) {
