@@ -72,9 +72,9 @@ void writeFile(const std::string& path, std::string_view payload, std::size_t le
 }
 
 FileContents readFileContents(const std::string& path) {
-    auto [header, stored] = readChecked(path);
-    if (header.packing == Packing::AsItIs) return {std::move(stored), true};
-    std::optional<std::string> payload = decompress(stored);
+    std::pair<Header, std::string> checked = readChecked(path);
+    if (checked.first.packing == Packing::AsItIs) return {std::move(checked.second), true};
+    std::optional<std::string> payload = decompress(checked.second);
     if (!payload) throw DataError(path + ": the file cannot be unpacked");
     return {std::move(*payload), false};
 }

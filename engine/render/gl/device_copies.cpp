@@ -31,7 +31,9 @@ bool uploadLevels(int level, const Texture& texture, bool mipmaps) {
     }
     const bool hasPixels = !texture.pixels().empty();
     uploadLevel(std::max(level, 0), texture);
-    if (hasPixels && mipmaps && canHalve) uploadLevels(level + 1, *texture.halved(), mipmaps);
+    if (hasPixels && mipmaps && canHalve) {
+        if (const std::optional<Texture> half = texture.halved()) uploadLevels(level + 1, *half, mipmaps);
+    }
     return hasPixels;
 }
 
