@@ -26,6 +26,7 @@ void finish();
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+    int programs = 0;  ///< that the driver holds compiled
 };
 /// Of the latest frame, with its shadow maps, mirrors and overlay.
 FrameStats stats();

@@ -243,6 +243,7 @@ void Device::pointAt(gl::Buffer& vertices, gl::Buffer& indices, int firstPlaceme
 void Device::countDraw(int triangles) {
     ++stats.drawCalls;
     stats.triangles += triangles;
+    stats.programs = programs_.count();
     trianglesSinceFlush_ += triangles;
     if (isSoftware_ && trianglesSinceFlush_ >= kTrianglesPerFlush) {
         glFlush();

@@ -30,6 +30,10 @@ public:
 
     /// The rasteriser runs on the processor, so the cheaper of two ways is taken.
     bool isSoftware() const { return isSoftware_; }
+    /// False once the programs built for a lighting have been let go, so that they are built again.
+    bool keepsProgramsFor(const Lighting& lighting) const {
+        return !isSoftware_ || lighting == Lighting{} || programs_.keepsProgramsFor(lighting);
+    }
     FrameStats stats;
     /// Also lets go of copies that have not been drawn for a while.
     void beginFrame();

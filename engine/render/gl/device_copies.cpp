@@ -71,7 +71,7 @@ int halvingsOf(const Texture& texture) {
 
 void Device::beginFrame() {
     stats = {};
-    programs_.releaseCompiler();
+    programs_.beginFrame();
     std::erase_if(copies_, [](const std::weak_ptr<DeviceCopy::Data>& entry) {
         const std::shared_ptr<DeviceCopy::Data> copy = entry.lock();
         if (copy && copy->idleFrames <= kLongestIdle && ++copy->idleFrames > kLongestIdle) copy->evict();

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include <malloc.h>
+
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
 #include "engine/render/shader.h"
@@ -32,9 +34,6 @@ constexpr std::pair<TextureUnit, const char*> kSamplers[] = {
     {TextureUnit::Reflection, "reflection"},
     {TextureUnit::Shadows, "shadowMaps"},
 };
-
-/// A lighting that changes all the time must not set off a compilation in every frame.
-constexpr std::size_t kMostSpecialisedLightings = 4;
 
 /// Macros that stand in for the members of the block.
 std::string constantsOf(const Lighting& lighting) {
@@ -106,17 +105,22 @@ Programs::~Programs() {
 }
 
 void Programs::specialiseFor(const Lighting& lighting) {
-    if (!holds(lightings_, lighting) && lightings_.size() < kMostSpecialisedLightings)
-        lightings_.push_back(lighting);
-    lighting_ = indexOf(lightings_, lighting);
+    auto slot = std::ranges::find(lightings_, lighting, &Specialised::lighting);
+    if (slot == lightings_.end()) slot = std::ranges::find(lightings_, false, &Specialised::held);
+    if (slot == lightings_.end()) {
+        lighting_ = kAnyLighting;
+        return;
+    }
+    *slot = {lighting, true, 0};
+    lighting_ = static_cast<int>(slot - lightings_.begin());
 }
 
 const Program& Programs::use(const glsl::Source& source, Features features) {
     const int lighting = source.readsLighting ? lighting_ : kAnyLighting;
     const auto [entry, isNew] = compiled_.try_emplace({&source, features, lighting});
     if (isNew) {
-        entry->second =
-            build(source, features, lighting == kAnyLighting ? "" : constantsOf(lightings_[lighting]));
+        entry->second = build(source, features,
+                              lighting == kAnyLighting ? "" : constantsOf(lightings_[lighting].lighting));
         hasBuilt_ = true;
     }
     if (inUse_ != &entry->second) glUseProgram(entry->second.name);
@@ -124,9 +128,38 @@ const Program& Programs::use(const glsl::Source& source, Features features) {
     return *inUse_;
 }
 
-void Programs::releaseCompiler() {
+bool Programs::keepsProgramsFor(const Lighting& lighting) const {
+    // With every place taken, it shares the programs for any lighting, which stay.
+    return std::ranges::all_of(lightings_, &Specialised::held) ||
+           std::ranges::any_of(lightings_, [&](const Specialised& specialised) {
+               return specialised.held && specialised.lighting == lighting;
+           });
+}
+
+void Programs::beginFrame() {
     if (hasBuilt_) glReleaseShaderCompiler();
     hasBuilt_ = false;
+    bool forgot = false;
+    for (int slot = 0; slot < kMostSpecialisedLightings; ++slot) {
+        Specialised& specialised = lightings_[slot];
+        if (!specialised.held || ++specialised.idleFrames <= kLongestIdleLighting) continue;
+        std::erase_if(compiled_, [&](const auto& entry) {
+            const auto& [variant, program] = entry;
+            if (std::get<int>(variant) != slot) return false;
+            if (inUse_ == &program) inUse_ = nullptr;
+            glDeleteProgram(program.name);
+            return true;
+        });
+        specialised = {};
+        if (lighting_ == slot) lighting_ = kAnyLighting;
+        forgot = true;
+    }
+    // What the driver kept for them is in small pieces all over the heap, which would otherwise stay with the
+    // process.
+    if (forgot) {
+        glFinish();
+        malloc_trim(0);
+    }
 }
 
 }  // namespace adeda::render

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 
@@ -52,14 +53,27 @@ public:
     /// them. So the first few lightings are compiled into programs of their own, used until the next call.
     void specialiseFor(const Lighting& lighting);
     const Program& use(const glsl::Source& source, Features features);
-    /// Lets the driver free what it keeps for compiling, once the programs of a frame are built: several
-    /// megabytes that would otherwise sit unused after loading.
-    void releaseCompiler();
+    /// Lets the driver free what it kept for building the last frame's programs: several megabytes that would
+    /// otherwise sit unused after loading. The programs of a lighting that has not been drawn for a second go
+    /// too, such as the garage's once a race is under way: each holds about a megabyte of the driver's.
+    void beginFrame();
+    int count() const { return static_cast<int>(compiled_.size()); }
+    /// Whether the programs that the lighting is drawn with are kept.
+    bool keepsProgramsFor(const Lighting& lighting) const;
 
 private:
     static constexpr int kAnyLighting = -1;
+    /// A lighting that changes all the time must not set off a compilation in every frame.
+    static constexpr int kMostSpecialisedLightings = 4;
+    static constexpr int kLongestIdleLighting = 60;  // frames
 
-    std::vector<Lighting> lightings_;
+    struct Specialised {
+        Lighting lighting;
+        bool held = false;  ///< while its programs are kept
+        int idleFrames = 0;
+    };
+
+    std::array<Specialised, kMostSpecialisedLightings> lightings_{};
     int lighting_ = kAnyLighting;
     std::map<std::tuple<const glsl::Source*, Features, int>, Program> compiled_;
     const Program* inUse_ = nullptr;

@@ -113,8 +113,12 @@ void ScenePass::draw(const Shot& shot, const std::vector<Selection::Item>& items
 void ScenePass::rehearse(const Shot& shot) {
     PassUniforms uniforms = uniformsOf(shot);
     const std::tuple occasion{scene::currentName(), uniforms.lighting, shadows_.areDrawn()};
-    if (rehearsed_.size() >= kMostRehearsals || holds(rehearsed_, occasion)) return;
-    rehearsed_.push_back(occasion);
+    if (holds(rehearsed_, occasion)) {
+        if (device_.keepsProgramsFor(uniforms.lighting)) return;
+    } else {
+        if (rehearsed_.size() >= kMostRehearsals) return;
+        rehearsed_.push_back(occasion);
+    }
 
     // Vehicles come into a scene later.
     std::vector<Ref<Material>> materials{flareMaterial_, Material::make("Glossy"), Material::make("Glass")};

@@ -40,6 +40,27 @@ TEST_F(Shading, ShadowsFallAwayFromTheSunNearAndFar) {
     EXPECT_FALSE(isShaded({4, 0, 30}));
 }
 
+TEST_F(Shading, ALightingUnseenForASecondLetsGoOfItsProgramsAndLooksTheSameWhenItReturns) {
+    render::setFog(false);
+    const Handle<Light> sun = spawn<Light>();
+    sun->object().setEulerAngles({45, 90, 0});
+    place(Mesh::cube(), Material::make("Diffuse"), {0, 0, 5}, {2, 2, 2});
+    draw();
+    const Color lit = seenAt({0, 0, 4});
+
+    // Another sun, as when the garage gives way to a race.
+    sun->object().setEulerAngles({60, -30, 0});
+    draw();
+    const int both = render::stats().programs;
+    for (int frame = 0; frame < 90; ++frame) draw();
+    EXPECT_LT(render::stats().programs, both);
+
+    sun->object().setEulerAngles({45, 90, 0});
+    draw();
+    EXPECT_THAT(seenAt({0, 0, 4}), Looks(lit));
+    EXPECT_EQ(render::stats().programs, both);
+}
+
 // Only casters whose shadows may come into view are drawn into the near map.
 TEST_F(Shading, AShadowComesIntoViewFromOutsideItAndNoneIsDrawnBehindTheCamera) {
     render::setFog(false);
