@@ -1,5 +1,7 @@
 #include "engine/render/render.h"
 
+#include <span>
+
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/backend.h"
@@ -30,10 +32,23 @@ void notify(Camera& camera, void (CameraListener::*call)(Camera&)) {
     });
 }
 
-void runCamera(Handle<Camera> camera) {
+/// Whether a camera drawn after this one clears every pixel that this one would draw, as a full-screen menu's
+/// over the garage's does. Its calls before and after drawing still come.
+bool isCovered(const Camera& camera, std::span<const Handle<Camera>> later) {
+    const Rect area = camera.pixelRect();
+    return std::ranges::any_of(later, [&](const Handle<Camera>& over) {
+        if (!over || !over->isRunning() || over->targetTexture != camera.targetTexture) return false;
+        if (over->clear != Camera::Clear::Sky && over->clear != Camera::Clear::Color) return false;
+        const Rect cover = over->pixelRect();
+        return cover.x <= area.x && cover.y <= area.y && cover.x + cover.width >= area.x + area.width &&
+               cover.y + cover.height >= area.y + area.height;
+    });
+}
+
+void runCamera(Handle<Camera> camera, std::span<const Handle<Camera>> later) {
     const auto isRunning = [camera] { return camera && camera->isRunning(); };
     if (isRunning()) notify(*camera, &CameraListener::onBeforeRender);
-    if (isRunning() && drawsThisFrame()) backend->drawCamera(*camera);
+    if (isRunning() && drawsThisFrame() && !isCovered(*camera, later)) backend->drawCamera(*camera);
     if (camera) notify(*camera, &CameraListener::onAfterRender);
 }
 
@@ -50,7 +65,8 @@ void drawFrame() {
         TrailRenderer::advanceAll(time::delta());
     }
     if (drawsThisFrame()) backend->beginFrame(kQualities[currentQuality]);
-    for (const Handle<Camera>& camera : Camera::all()) runCamera(camera);
+    const std::vector<Handle<Camera>> cameras = Camera::all();
+    for (std::size_t i = 0; i < cameras.size(); ++i) runCamera(cameras[i], std::span(cameras).subspan(i + 1));
     if (drawsThisFrame()) paintOverCameras();
 }
 

@@ -46,6 +46,32 @@ TEST_F(Cameras, DrawByDepthEachItsOwnLayers) {
     EXPECT_THAT(pixel(kWidth / 2, kHeight / 2), Looks(kBlack));
 }
 
+TEST_F(Cameras, OneThatAFullScreenCameraPaintsOverIsNotDrawn) {
+    place(Mesh::quad(), flat(kRed), {0, 0, 2}, {10, 10, 1})->object().setLayer(3);
+    camera->cullingMask = maskOf(3);
+    const Handle<Camera> over = spawn<Camera>();
+    over->cullingMask = 0;
+    over->clear = Camera::Clear::Color;
+    over->backgroundColor = kBlue;
+    over->depth = 1;
+    camera->setEnabled(false);
+    draw();
+    const int alone = render::stats().drawCalls;
+    camera->setEnabled(true);
+    draw();
+    EXPECT_THAT(pixel(kWidth / 2, kHeight / 2), Looks(kBlue));
+    EXPECT_EQ(render::stats().drawCalls, alone);
+
+    // Covering half, or letting it show through, it leaves the other to be drawn.
+    over->viewport = {0, 0, 0.5f, 1};
+    draw();
+    EXPECT_THAT(pixel(kWidth * 3 / 4, kHeight / 2), Looks(kRed));
+    over->viewport = {0, 0, 1, 1};
+    over->clear = Camera::Clear::Depth;
+    draw();
+    EXPECT_THAT(pixel(kWidth / 2, kHeight / 2), Looks(kRed));
+}
+
 TEST_F(Cameras, ATargetTextureCanBeShownClippedOnTheOverlay) {
     camera->targetTexture = Texture::renderTarget(32, 32);
     camera->orthographic = true;
