@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/base/files.h"
+
 namespace adeda {
 
 void Fields::require(bool holds, const char* what) const {
@@ -33,6 +35,11 @@ void Fields::visit(std::vector<bool>& list) {
         visit(value);
         bit = value;
     }
+}
+
+std::optional<std::string> FilePassage::read(std::uint64_t from, std::uint64_t length) const {
+    if (from > size || length > size - from || files::sizeOf(file) != fileSize) return std::nullopt;
+    return files::readPart(file, offset + from, length);
 }
 
 void FieldWriter::bytes(void* source, std::size_t size) {

@@ -38,6 +38,10 @@ struct FilePassage {
     std::uint64_t offset = 0;
     std::uint64_t size = 0;
     std::uint64_t fileSize = 0;  ///< as it was read, so that a file replaced since can be told
+
+    /// `length` bytes from `from` on within the passage; nothing once the file has gone or changed.
+    std::optional<std::string> read(std::uint64_t from, std::uint64_t length) const;
+    std::optional<std::string> read() const { return read(0, size); }
 };
 
 /// Visits the stored fields of a component or asset. The one list drives saving, loading and copying:
@@ -60,11 +64,18 @@ public:
     /// A vector or string of plain data that may be too long to keep: a reader that can find its bytes again
     /// in their file leaves them there and says where in `passage`, with `list` left empty, if they are
     /// `leaveFrom` bytes or more. Otherwise they are read into `list`. Written, it is a list like any other,
-    /// and `list` must hold it.
+    /// taken from the file while it is left there, and a file gone since is a DataError.
     template <class List>
     void leavable(List& list, std::optional<FilePassage>& passage, std::size_t leaveFrom) {
         using T = typename List::value_type;
         static_assert(kIsPlainData<T>);
+        if (!reading() && passage) {
+            std::string stored = passage->read().value_or(std::string());
+            require(stored.size() == passage->size, "a list left in its file has gone from it");
+            count(stored.size() / sizeof(T), sizeof(T));
+            if (stored.size() >= leaveFrom) noteLeavable(stored.size());
+            return bytes(stored.data(), stored.size());
+        }
         const std::size_t length = count(list.size(), sizeof(T));
         const std::size_t size = length * sizeof(T);
         if (size >= leaveFrom) noteLeavable(size);

@@ -5,7 +5,6 @@
 
 #include "engine/base/compression.h"
 #include "engine/base/fields.h"
-#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/packed_fields.h"
 
@@ -54,13 +53,7 @@ public:
     }
 
     void storedFields(Fields& f) {
-        if (!f.reading() && stored_) {
-            // Written out, or copied: the bytes come from the file, and this copy stays as it is.
-            std::string packed = packedBytes();
-            std::optional<FilePassage> none;
-            return f.leavable(packed, none, kLeftInFileFrom);
-        }
-        if (!f.reading() && packed_.empty()) {
+        if (!f.reading() && packed_.empty() && !stored_) {
             FieldWriter writer;
             writer(edit());
             packed_ = compress(writer.data);
@@ -78,9 +71,7 @@ private:
     /// Empty, with a line in the log, when the file has gone or changed since.
     std::string packedBytes() const {
         if (!stored_) return packed_;
-        std::optional<std::string> bytes;
-        if (files::sizeOf(stored_->file) == stored_->fileSize)
-            bytes = files::readPart(stored_->file, stored_->offset, stored_->size);
+        std::optional<std::string> bytes = stored_->read();
         if (!bytes)
             log::error("{} has changed since it was read, so some of it reads as empty", stored_->file);
         return bytes.value_or(std::string());
