@@ -27,6 +27,10 @@ protected:
 
     DrawingTest() : EngineTest({.display = Runtime::Display::Offscreen, .width = kWidth, .height = kHeight}) {
         camera->clear = Camera::Clear::Color;
+        // As a fresh start has them, whatever the test before changed.
+        render::setFog(true);
+        render::setQualityLevel(0);
+        render::setTextureLimit(0);
     }
     ~DrawingTest() override { EXPECT_EQ(timesLogged("shader does not build"), 0); }
 

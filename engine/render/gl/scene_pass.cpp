@@ -112,7 +112,8 @@ void ScenePass::draw(const Shot& shot, const std::vector<Selection::Item>& items
 
 void ScenePass::rehearse(const Shot& shot) {
     PassUniforms uniforms = uniformsOf(shot);
-    const std::tuple occasion{scene::currentName(), uniforms.lighting, shadows_.areDrawn()};
+    const std::tuple occasion{scene::currentName(), uniforms.lighting, shadows_.areDrawn(),
+                              shadows_.coverEverything()};
     if (holds(rehearsed_, occasion)) {
         if (device_.keepsProgramsFor(uniforms.lighting)) return;
     } else {
@@ -120,21 +121,31 @@ void ScenePass::rehearse(const Shot& shot) {
         rehearsed_.push_back(occasion);
     }
 
-    // Vehicles come into a scene later.
-    std::vector<Ref<Material>> materials{flareMaterial_, Material::make("Glossy"), Material::make("Glass")};
+    // Vehicles come into a scene later, and receive shadows.
+    std::vector<Uses> uses{{flareMaterial_, false, true},
+                           {Material::make("Glossy"), true, false},
+                           {Material::make("Glass"), true, false}};
     for (const Handle<Renderer>& renderer : scene::findComponents<Renderer>(Inactive::Include)) {
         const Ref<Material>& material = renderer->sharedMaterial;
-        const bool isSeen = material && (shot.layers & maskOf(renderer->object().layer()));
-        if (isSeen && !holds(materials, material)) materials.push_back(material);
+        if (!material || !(shot.layers & maskOf(renderer->object().layer()))) continue;
+        auto use = std::ranges::find(uses, material, &Uses::material);
+        if (use == uses.end()) use = uses.insert(use, {material, false, false});
+        (renderer->receiveShadows ? use->receivesShadows : use->refusesShadows) = true;
     }
     flares_.clear();
     flares_.addSprite(kZero, kZero, kZero, kClear);
     shadows_.bind(uniforms);
     device_.beginPass(uniforms);
     device_.load(flares_);
-    for (const Ref<Material>& material : materials) {
-        for (const bool shadowed : {false, shadows_.areDrawn()}) {
-            drawBatch({.material = material.get(), .count = countOf(flares_.indices)}, shot.view, shadowed);
+    const bool areDrawn = shadows_.areDrawn();
+    for (const Uses& use : uses) {
+        const bool drawsShadowed = areDrawn && use.receivesShadows;
+        const bool drawsPlain =
+            use.refusesShadows || (use.receivesShadows && !(areDrawn && shadows_.coverEverything()));
+        for (const bool shadowed : {false, true}) {
+            if (shadowed ? !drawsShadowed : !drawsPlain) continue;
+            drawBatch({.material = use.material.get(), .count = countOf(flares_.indices)}, shot.view,
+                      shadowed);
         }
     }
 }

@@ -31,6 +31,13 @@ public:
     void rehearse(const Shot& shot);
 
 private:
+    /// How a material is drawn in a scene.
+    struct Uses {
+        Ref<Material> material;
+        bool receivesShadows = false;  ///< on something
+        bool refusesShadows = false;   ///< on something
+    };
+
     void drawBatch(const DrawList::Batch& batch, const View& view, bool shadowed);
     void drawSky(const Air& air);
     void drawFlares(const Shot& shot, const Frustum& frustum);
@@ -39,7 +46,8 @@ private:
     ShadowMaps& shadows_;
     Ref<Mesh> skyDome_;
     Ref<Material> flareMaterial_;
-    std::vector<std::tuple<std::string, Lighting, bool>> rehearsed_;  ///< scene, lighting, with shadows
+    /// Scene, lighting, with shadows, with shadows everywhere.
+    std::vector<std::tuple<std::string, Lighting, bool, bool>> rehearsed_;
     std::vector<Selection::Item> visible_;
     DrawList list_;
     Geometry flares_;

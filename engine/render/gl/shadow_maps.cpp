@@ -183,7 +183,7 @@ void ShadowMaps::bind(PassUniforms& uniforms) {
 }
 
 bool ShadowMaps::mayFallOn(const Bounds& bounds) const {
-    return hasFar_ ? far_[shownFar_].volume.touches(bounds) : hasNear_ && near_.volume.touches(bounds);
+    return coverEverything() || (hasNear_ && near_.volume.touches(bounds));
 }
 
 }  // namespace adeda::render

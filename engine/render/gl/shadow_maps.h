@@ -25,7 +25,12 @@ public:
     /// Binds the maps for a pass that receives shadows.
     void bind(PassUniforms& uniforms);
     bool areDrawn() const { return hasNear_; }
+    /// Whether a batch that receives shadows is to look them up. Where the far map is drawn, everything does:
+    /// outside the map the look-up finds no shadow, which costs less than compiling a second program for
+    /// each material to leave it out.
     bool mayFallOn(const Bounds& bounds) const;
+    /// Whether a batch that receives shadows is drawn with them wherever it is.
+    bool coverEverything() const { return hasFar_; }
 
 private:
     struct Map {

@@ -143,9 +143,10 @@ struct SelfDestruct : Component, CameraListener {
 TEST_F(Cameras, AListenerMayDestroyItsCamera) {
     place(Mesh::quad(), flat(kRed), {0, 0, 2});
     camera->object().add<SelfDestruct>();
+    const int errors = log::errorCount();
     draw();
     EXPECT_THAT(pixel(kWidth / 2, kHeight / 2), Looks(kBlack));
-    EXPECT_EQ(log::errorCount(), 0);
+    EXPECT_EQ(log::errorCount(), errors);
 }
 
 }  // namespace

@@ -61,6 +61,34 @@ TEST_F(Shading, ALightingUnseenForASecondLetsGoOfItsProgramsAndLooksTheSameWhenI
     EXPECT_EQ(render::stats().programs, both);
 }
 
+// With the far map, something beyond it looks up its shadows too and finds none. So a material that receives
+// shadows needs one program rather than two, and what comes into view later has been compiled already.
+TEST_F(Shading, WhereShadowsReachAllRoundAReceiverNeedsOneProgramAndIsReadyBeforeItIsSeen) {
+    render::setFog(false);
+    camera->farClip = 600;
+    const Handle<Light> sun = spawn<Light>();
+    sun->object().setEulerAngles({45, 90, 0});
+    const Ref<Material> matte = Material::make("Diffuse");
+    place(Mesh::cube(), matte, {0, -0.5f, 0}, {900, 1, 900})->castShadows = false;
+    place(Mesh::cube(), matte, {0, 2, 30}, {4, 4, 4});
+    const Vec3 beyondTheFarMap{450, 10, 0};  // east, where the sun shines on its western face
+    place(Mesh::cube(), Material::make("Glossy", kWhite), beyondTheFarMap, {10, 20, 40});
+    camera->object().setPose({0, 20, 0}, fromEuler(28, 0, 0));
+
+    draw();
+    EXPECT_LT(seenAt({4, 0, 30}).r, 0.75f);
+    const int allRound = render::stats().programs;
+    camera->object().setRotation(fromEuler(2, 90, 0));
+    draw();
+    EXPECT_EQ(render::stats().programs, allRound);
+    EXPECT_GT(seenAt(beyondTheFarMap - Vec3{5, 0, 0}).r, 0.75f);
+
+    // The near map alone leaves the distance unshadowed, with programs that do not look.
+    render::setQualityLevel(1);
+    draw();
+    EXPECT_GT(render::stats().programs, allRound);
+}
+
 // Only casters whose shadows may come into view are drawn into the near map.
 TEST_F(Shading, AShadowComesIntoViewFromOutsideItAndNoneIsDrawnBehindTheCamera) {
     render::setFog(false);
