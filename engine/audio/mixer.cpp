@@ -70,7 +70,7 @@ void Mixer::startVoice(Channel& channel) {
     alSourcei(channel.voice, AL_SOURCE_RELATIVE, AL_TRUE);
     alSourcei(channel.voice, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     shapeVoice(channel);
-    if (source.playing_->isLeftInFile()) return startStream(channel);
+    if (source.playing_->isStreamed()) return startStream(channel);
     alSourcei(channel.voice, AL_BUFFER, static_cast<ALint>(bufferOf(source.playing_)));
     alSourcef(channel.voice, AL_SEC_OFFSET, static_cast<float>(source.cursor_));
     alSourcePlay(channel.voice);
@@ -129,7 +129,7 @@ void Mixer::shapeVoice(const Channel& channel) {
     alSourcef(channel.voice, AL_GAIN, channel.gain);
     alSourcef(channel.voice, AL_PITCH, usablePitch(source.pitch));
     // A stream loops by going back to the start as it fills its buffers.
-    alSourcei(channel.voice, AL_LOOPING, source.loop && !source.playing_->isLeftInFile());
+    alSourcei(channel.voice, AL_LOOPING, source.loop && !source.playing_->isStreamed());
     if (source.positional) {
         const SceneObject& ears = listeners.back()->object();
         const Vec3 place = ears.directionToLocal(source.object().position() - ears.position());
@@ -162,8 +162,14 @@ unsigned Mixer::bufferOf(const Ref<AudioClip>& clip) {
     }
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip->samples.data(),
-                 static_cast<ALsizei>(clip->samples.size() * sizeof(std::int16_t)), clip->sampleRate);
+    std::vector<std::int16_t> fromFile;
+    if (clip->isLeftInFile()) {
+        fromFile.resize(clip->sampleCount());
+        clip->copySamples(0, fromFile);
+    }
+    const std::vector<std::int16_t>& samples = clip->isLeftInFile() ? fromFile : clip->samples;
+    alBufferData(buffer, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), clip->sampleRate);
     buffers_.emplace_back(clip, buffer);
     return buffer;
 }

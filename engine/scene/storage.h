@@ -38,8 +38,8 @@ struct Payload {
 Payload encodeTrees(const std::vector<Handle<SceneObject>>& roots);
 Payload encodeAsset(Asset& asset);
 /// Keeps the payload as it is, rather than packed, when packing would hardly shrink it, or when half of it is
-/// in lists that may be left in the file: those are packed already, and the rest is worth less than what
-/// leaving them saves.
+/// in lists that may be left in the file: those are packed already or are sound, which hardly packs, and the
+/// rest is worth less than what leaving them saves.
 void writeFile(const std::string& path, std::string_view payload, std::size_t leavableBytes = 0);
 void writeIndex(const std::string& folder, Index index);
 

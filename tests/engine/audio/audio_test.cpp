@@ -90,11 +90,29 @@ TEST_F(Audio, AClipEndsOnTimeWithNobodyListening) {
     EXPECT_FALSE(source->isPlaying());
 }
 
+TEST_F(Audio, AShortStoredClipHoldsNoSamplesOfItsOwnAndSoundsAsBefore) {
+    const Ref<AudioClip> beep = tone(1000, 11025);
+    const TemporaryFolder folder;
+    const storage::Payload payload = storage::encodeAsset(*beep);
+    storage::writeFile(folder / "beep.bin", payload.bytes, payload.leavableBytes);
+    const Ref<AudioClip> stored = Ref<Asset>(storage::readAsset(folder / "beep.bin")).as<AudioClip>();
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->samples.empty());
+    EXPECT_FLOAT_EQ(stored->length(), 0.5f);
+
+    source->play(beep);
+    const Heard held = listen();
+    source->play(stored);
+    const Heard heard = listen();
+    EXPECT_NEAR(heard.left, held.left, held.left / 50);
+    EXPECT_EQ(heard.cycles, held.cycles);
+}
+
 TEST_F(Audio, ALongClipPlaysFromItsFileLoopsWithoutAGapAndFallsSilentWithoutIt) {
     // Noise, which packing cannot shrink, so that its file keeps it as it is.
     const Ref<AudioClip> song = makeAsset<AudioClip>();
     Random random(1);
-    song->samples.resize(AudioClip::kLeftInFileFrom / sizeof(std::int16_t));
+    song->samples.resize(AudioClip::kStreamedFrom / sizeof(std::int16_t));
     for (std::int16_t& sample : song->samples)
         sample = static_cast<std::int16_t>(random.range(-12000, 12000));
     const TemporaryFolder folder;
