@@ -1,5 +1,9 @@
 #pragma once
 
+#include <climits>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -32,6 +36,10 @@ public:
 
 private:
     std::vector<Vec3> points_;  ///< evenly spaced
+    /// The points in each square of the ground, by column and row.
+    std::unordered_map<std::int64_t, std::vector<int>> cells_;
+    std::pair<int, int> lowestCell_{INT_MAX, INT_MAX};
+    std::pair<int, int> highestCell_{INT_MIN, INT_MIN};
 };
 
 }  // namespace adeda
