@@ -17,7 +17,7 @@ struct State {
     bool quitRequested = false;
     std::function<void(const std::string&)> urlOpener;
     int targetFrameRate = 60;
-    bool vSync = true;
+    int vSyncCount = 1;
     double startTime = 0;
 } state;
 
@@ -102,12 +102,12 @@ void setTargetFrameRate(int framesPerSecond) {
     state.targetFrameRate = framesPerSecond;
 }
 
-bool vSync() {
-    return state.vSync;
+int vSyncCount() {
+    return state.vSyncCount;
 }
 
-void setVSync(bool on) {
-    state.vSync = on;
+void setVSyncCount(int refreshes) {
+    state.vSyncCount = std::max(refreshes, 0);
 }
 
 double wallClock() {

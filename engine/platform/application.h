@@ -52,8 +52,9 @@ void setUrlOpener(std::function<void(const std::string&)> opener);
 /// Frames a second that the loop aims for; 0 or less is as many as the display takes.
 int targetFrameRate();
 void setTargetFrameRate(int framesPerSecond);
-bool vSync();
-void setVSync(bool on);
+/// Display refreshes that each frame waits for: 0 for none, 2 for every second one.
+int vSyncCount();
+void setVSyncCount(int refreshes);
 
 /// Seconds since 1970 (UTC): the time of the start plus the real time that the loop has run.
 double wallClock();

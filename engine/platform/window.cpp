@@ -92,9 +92,10 @@ struct Window::Native {
     }
 
     void followSettings() {
-        if (vSync != application::vSync()) {
-            vSync = application::vSync();
-            SDL_GL_SetSwapInterval(*vSync ? 1 : 0);
+        if (vSyncCount != application::vSyncCount()) {
+            vSyncCount = application::vSyncCount();
+            // Not every driver waits for more than one refresh.
+            if (SDL_GL_SetSwapInterval(*vSyncCount) != 0 && *vSyncCount > 1) SDL_GL_SetSwapInterval(1);
         }
         if (screen::neverSleeps() && SDL_IsScreenSaverEnabled()) SDL_DisableScreenSaver();
     }
@@ -103,7 +104,7 @@ struct Window::Native {
     SDL_GLContext context = nullptr;
     void (*finishDrawing)() = nullptr;  ///< offscreen only
     std::optional<Devices> devices;
-    std::optional<bool> vSync;
+    std::optional<int> vSyncCount;
     float pixelsPerPoint = 1;
     Status status;
 };

@@ -1,3 +1,5 @@
+#include "core/game_manager.h"
+#include "engine/platform/application.h"
 #include "engine/scene/loop.h"
 #include "tests/support/engine_test.h"
 #include "ui/menus/moo_button.h"
@@ -109,6 +111,26 @@ TEST_F(Menus, TheFrameRatePicksTheQuality) {
         EXPECT_EQ(screen->framesCounted, 90);
         EXPECT_EQ(Moo_Detect::qualityLevel, level);
     }
+}
+
+TEST_F(Menus, TheLowLevelWaitsForEverySecondRefreshOnlyWhileTheGameIsPlaying) {
+    spawn<GameManager>()->setEnabled(false);
+    const struct {
+        int level;
+        bool inGame;
+        int frameRate;
+        int vSyncCount;
+    } cases[] = {{Moo_Detect::kLow, false, 60, 0},
+                 {Moo_Detect::kLow, true, 45, 2},
+                 {Moo_Detect::kMedium, true, 60, 0},
+                 {Moo_Detect::kHigh, true, 60, 0}};
+    for (const auto& c : cases) {
+        GameManager::setPlayerInGame(c.inGame);
+        Moo_Detect::setQuality(c.level, false);
+        EXPECT_EQ(application::targetFrameRate(), c.frameRate) << c.level << c.inGame;
+        EXPECT_EQ(application::vSyncCount(), c.vSyncCount) << c.level << c.inGame;
+    }
+    GameManager::setPlayerInGame(false);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/frame_ticker.h"
+#include "core/game_manager.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
@@ -16,11 +17,13 @@ struct Preset {
     float farClip;  // m
     int textureLimit;
     int frameRate;
-    bool vSync;
+    int vSyncCount;
 };
 
 /// High, medium, low.
-constexpr Preset kPresets[] = {{600, 0, 60, false}, {400, 1, 60, false}, {228, 1, 45, true}};
+constexpr Preset kPresets[] = {{600, 0, 60, 0}, {400, 1, 60, 0}, {228, 1, 45, 2}};
+/// Out of the game, the low level's menus run as the others do.
+constexpr Preset kLowInMenus{228, 1, 60, 0};
 
 void switchScenery(bool shown) {
     const Handle<RaceSelectorManager> scenery = RaceSelectorManager::self;
@@ -50,14 +53,14 @@ void switchMaterials(const Moo_Detect::BremSwitch& group, const std::string& sha
 
 void Moo_Detect::setQuality(int inVal, bool overrideShitShader) {
     const int level = inVal == kHigh || inVal == kMedium ? inVal : kLow;
-    const Preset& preset = kPresets[level];
+    const Preset& preset = level == kLow && !GameManager::playerInGame() ? kLowInMenus : kPresets[level];
     if (const Handle<Camera> camera = CamEffects::currentCamera()) camera->farClip = preset.farClip;
     render::setQualityLevel(level);
     render::setTextureLimit(preset.textureLimit);
     switchScenery(level != kLow);
     FrameTicker::HQMode = level == kHigh;
     application::setTargetFrameRate(preset.frameRate);
-    application::setVSync(preset.vSync);
+    application::setVSyncCount(preset.vSyncCount);
 
     qualityLevel = level;
     prefs::setInt("quality", level);
