@@ -206,9 +206,15 @@ void Device::drawLoaded(int firstIndex, int indexCount) {
 void Device::drawInstances(const Mesh& mesh, int firstPlacement, int count) {
     MeshCopy& copy = copyOf(mesh);
     if (copy.indexCount == 0) return;
-    pointAt(copy.vertices, copy.indices, firstPlacement);
-    glDrawElementsInstanced(GL_TRIANGLES, copy.indexCount, copy.indexType, nullptr, count);
-    countDraw(copy.indexCount / 3 * count);
+    // Thousands of copies in one call would keep a software rasteriser's threads waiting for all of them.
+    const int triangles = copy.indexCount / 3;
+    const int perCall = isSoftware_ ? std::max(kTrianglesPerFlush / std::max(triangles, 1), 1) : count;
+    for (int first = firstPlacement; first < firstPlacement + count; first += perCall) {
+        const int copies = std::min(perCall, firstPlacement + count - first);
+        pointAt(copy.vertices, copy.indices, first);
+        glDrawElementsInstanced(GL_TRIANGLES, copy.indexCount, copy.indexType, nullptr, copies);
+        countDraw(triangles * copies);
+    }
 }
 
 void Device::drawPatchesInView(MeshCopy& copy, int placement) {
