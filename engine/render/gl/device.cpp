@@ -198,9 +198,13 @@ void Device::draw(const Mesh& mesh) {
 void Device::drawLoaded(int firstIndex, int indexCount) {
     if (indexCount == 0) return;
     pointAt(looseVertices_, looseIndices_, 0);
-    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                            gl::offset(firstIndex * sizeof(GLuint)), 1);
-    countDraw(indexCount / 3);
+    // As with copies, a long run of triangles goes in parts.
+    const int perCall = isSoftware_ ? kTrianglesPerFlush * 3 : indexCount;
+    for (int first = firstIndex; first < firstIndex + indexCount; first += perCall) {
+        const int count = std::min(perCall, firstIndex + indexCount - first);
+        glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, gl::offset(first * sizeof(GLuint)), 1);
+        countDraw(count / 3);
+    }
 }
 
 void Device::drawInstances(const Mesh& mesh, int firstPlacement, int count) {
