@@ -34,7 +34,7 @@ std::optional<Vec2> firstFinger() {
 /// The garage's buttons along the bottom of the screen are not for dragging.
 std::optional<Vec2> fingerOnGarageFloor() {
     if (!GameManager::playerInGarage()) return std::nullopt;
-    const std::optional<Vec2> finger = firstFinger();
+    std::optional<Vec2> finger = firstFinger();
     if (!finger) return std::nullopt;
     const float height = finger->y / screen::height();
     if (height < 0.2f || height > 0.98f) return std::nullopt;
