@@ -36,6 +36,14 @@ enum Attribute : GLuint { kPosition, kNormal, kColor, kUv, kFirstPlacementRow, k
 /// sent.
 constexpr int kTrianglesPerFlush = 20000;
 
+/// Calls `draw(first, count)` over the range in parts of at most `perPart`. On a software rasteriser,
+/// thousands of triangles or copies in one call would keep its threads waiting for all of them.
+template <class Draw>
+void inParts(int first, int count, int perPart, Draw draw) {
+    for (int part = first; part < first + count; part += perPart)
+        draw(part, std::min(perPart, first + count - part));
+}
+
 std::string_view describe(GLenum what) {
     const GLubyte* text = glGetString(what);
     return text ? reinterpret_cast<const char*>(text) : "";
@@ -198,27 +206,24 @@ void Device::draw(const Mesh& mesh) {
 void Device::drawLoaded(int firstIndex, int indexCount) {
     if (indexCount == 0) return;
     pointAt(looseVertices_, looseIndices_, 0);
-    // As with copies, a long run of triangles goes in parts.
-    const int perCall = isSoftware_ ? kTrianglesPerFlush * 3 : indexCount;
-    for (int first = firstIndex; first < firstIndex + indexCount; first += perCall) {
-        const int count = std::min(perCall, firstIndex + indexCount - first);
-        glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, gl::offset(first * sizeof(GLuint)), 1);
-        countDraw(count / 3);
-    }
+    inParts(firstIndex, indexCount, isSoftware_ ? kTrianglesPerFlush * 3 : indexCount,
+            [&](int first, int count) {
+                glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                                        gl::offset(first * sizeof(GLuint)), 1);
+                countDraw(count / 3);
+            });
 }
 
 void Device::drawInstances(const Mesh& mesh, int firstPlacement, int count) {
     MeshCopy& copy = copyOf(mesh);
     if (copy.indexCount == 0) return;
-    // Thousands of copies in one call would keep a software rasteriser's threads waiting for all of them.
     const int triangles = copy.indexCount / 3;
     const int perCall = isSoftware_ ? std::max(kTrianglesPerFlush / std::max(triangles, 1), 1) : count;
-    for (int first = firstPlacement; first < firstPlacement + count; first += perCall) {
-        const int copies = std::min(perCall, firstPlacement + count - first);
+    inParts(firstPlacement, count, perCall, [&](int first, int copies) {
         pointAt(copy.vertices, copy.indices, first);
         glDrawElementsInstanced(GL_TRIANGLES, copy.indexCount, copy.indexType, nullptr, copies);
         countDraw(triangles * copies);
-    }
+    });
 }
 
 void Device::drawPatchesInView(MeshCopy& copy, int placement) {
