@@ -2,6 +2,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/render/gl/device_copies.h"
 #include "engine/render/material.h"
@@ -30,7 +31,10 @@ constexpr GLenum kBlendFactors[] = {GL_ZERO,
 constexpr GLenum kDepthTests[] = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
                                   GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
 
-enum Attribute : GLuint { kPosition, kNormal, kColor, kUv, kFirstPlacementRow, kAttributeCount = 7 };
+enum Attribute : GLuint { kPosition, kNormal, kColor, kUv, kAttributeCount };
+
+/// Enough for any number of copies in a call: a larger block is no quicker.
+constexpr int kMostPlacementRows = 4096;
 
 /// A software rasteriser's threads start on a flush. Handed the frame in parts, they work while the rest is
 /// sent.
@@ -69,6 +73,12 @@ void setEnabled(GLenum capability, bool enabled) {
     (enabled ? glEnable : glDisable)(capability);
 }
 
+int integer(GLenum what) {
+    GLint value = 0;
+    glGetIntegerv(what, &value);
+    return value;
+}
+
 std::array<int, 4> wholePixels(const Rect& area) {
     const int x = roundToInt(area.x);
     const int y = roundToInt(area.y);
@@ -80,15 +90,18 @@ std::array<int, 4> wholePixels(const Rect& area) {
 
 Device::Device()
     : isSoftware_(rasterisesInSoftware()),
-      hasAnisotropy_(text::contains(describe(GL_EXTENSIONS), "GL_EXT_texture_filter_anisotropic")) {
+      hasAnisotropy_(text::contains(describe(GL_EXTENSIONS), "GL_EXT_texture_filter_anisotropic")),
+      placementRows_(
+          std::min(integer(GL_MAX_UNIFORM_BLOCK_SIZE) / static_cast<int>(sizeof(Vec4)), kMostPlacementRows)),
+      placementAlignment_(std::max(integer(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT), 1)),
+      placementsPerBinding_((placementRows_ - placementAlignment_ / static_cast<int>(sizeof(Vec4))) / 3),
+      programs_(placementRows_) {
     ++gl::contextEpoch;
     if (isSoftware_) keepFreedMemory();
     glDisable(GL_DITHER);
     glBindVertexArray(layout_.get());
-    for (GLuint attribute = 0; attribute < kAttributeCount; ++attribute) {
-        glEnableVertexAttribArray(attribute);
-        glVertexAttribDivisor(attribute, attribute >= kFirstPlacementRow ? 1 : 0);
-    }
+    for (GLuint attribute = 0; attribute < kAttributeCount; ++attribute) glEnableVertexAttribArray(attribute);
+    placementCount_ = static_cast<int>(DrawList().placements().size());
     gl::upload(placements_, GL_ARRAY_BUFFER, DrawList().placements());
 }
 
@@ -121,7 +134,7 @@ void Device::clearDepth() {
 }
 
 void Device::beginPass(const PassUniforms& uniforms) {
-    glBindBufferBase(GL_UNIFORM_BUFFER, 0, passUniforms_.get());
+    glBindBufferBase(GL_UNIFORM_BUFFER, static_cast<GLuint>(Block::Pass), passUniforms_.get());
     glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
     pass_ = uniforms;
     if (isSoftware_ && uniforms.lighting != Lighting{}) programs_.specialiseFor(uniforms.lighting);
@@ -180,6 +193,7 @@ void Device::bind(TextureUnit unit, const Texture& texture) {
 
 void Device::load(const DrawList& list) {
     gl::upload(placements_, GL_ARRAY_BUFFER, list.placements());
+    placementCount_ = static_cast<int>(list.placements().size());
     load(list.merged());
     list_ = &list;
 }
@@ -205,7 +219,9 @@ void Device::draw(const Mesh& mesh) {
 
 void Device::drawLoaded(int firstIndex, int indexCount) {
     if (indexCount == 0) return;
-    pointAt(looseVertices_, looseIndices_, 0);
+    pointAt(looseVertices_, looseIndices_);
+    placeFrom(0);
+    setPlacing(0);
     inParts(firstIndex, indexCount, isSoftware_ ? kTrianglesPerFlush * 3 : indexCount,
             [&](int first, int count) {
                 glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
@@ -215,14 +231,36 @@ void Device::drawLoaded(int firstIndex, int indexCount) {
 }
 
 void Device::drawInstances(const Mesh& mesh, int firstPlacement, int count) {
-    MeshCopy& copy = copyOf(mesh);
+    MeshCopy& copy = count > 1 && isSoftware_ ? repeatedCopyOf(mesh) : copyOf(mesh);
     if (copy.indexCount == 0) return;
     const int triangles = copy.indexCount / 3;
-    const int perCall = isSoftware_ ? std::max(kTrianglesPerFlush / std::max(triangles, 1), 1) : count;
+    const int perCall =
+        std::min(isSoftware_ ? std::max(kTrianglesPerFlush / std::max(triangles, 1), 1) : count,
+                 placementsPerBinding_);
+    const int perInstance = count > 1 ? std::max(copy.repeated.copies, 1) : 1;
     inParts(firstPlacement, count, perCall, [&](int first, int copies) {
-        pointAt(copy.vertices, copy.indices, first);
-        glDrawElementsInstanced(GL_TRIANGLES, copy.indexCount, copy.indexType, nullptr, copies);
-        countDraw(triangles * copies);
+        placeFrom(first);
+        if (perInstance == 1) {
+            pointAt(copy.vertices, copy.indices);
+            setPlacing(0);
+            glDrawElementsInstanced(GL_TRIANGLES, copy.indexCount, copy.indexType, nullptr, copies);
+            return countDraw(triangles * copies);
+        }
+        // Whole instances of the repeated mesh, then part of one.
+        pointAt(copy.repeated.vertices, copy.repeated.indices);
+        const int instances = copies / perInstance;
+        const int rest = copies % perInstance;
+        if (instances > 0) {
+            setPlacing(0, perInstance, copy.vertexCount);
+            glDrawElementsInstanced(GL_TRIANGLES, copy.indexCount * perInstance, GL_UNSIGNED_SHORT, nullptr,
+                                    instances);
+            countDraw(triangles * perInstance * instances);
+        }
+        if (rest > 0) {
+            setPlacing(instances * perInstance, perInstance, copy.vertexCount);
+            glDrawElements(GL_TRIANGLES, copy.indexCount * rest, GL_UNSIGNED_SHORT, nullptr);
+            countDraw(triangles * rest);
+        }
     });
 }
 
@@ -233,13 +271,15 @@ void Device::drawPatchesInView(MeshCopy& copy, int placement) {
     copy.patches.collect(Frustum(pass_.worldToClip * toWorld), isFinite(eye) ? eye : kZero, indicesInView_);
     if (indicesInView_.empty()) return;
     gl::upload(patchIndices_, GL_ELEMENT_ARRAY_BUFFER, indicesInView_);
-    pointAt(copy.vertices, patchIndices_, placement);
+    pointAt(copy.vertices, patchIndices_);
+    placeFrom(placement);
+    setPlacing(0);
     const auto indexCount = static_cast<int>(indicesInView_.size());
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr, 1);
     countDraw(indexCount / 3);
 }
 
-void Device::pointAt(gl::Buffer& vertices, gl::Buffer& indices, int firstPlacement) {
+void Device::pointAt(gl::Buffer& vertices, gl::Buffer& indices) {
     constexpr GLsizei kStride = sizeof(Vertex);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.get());
     glBindBuffer(GL_ARRAY_BUFFER, vertices.get());
@@ -247,12 +287,24 @@ void Device::pointAt(gl::Buffer& vertices, gl::Buffer& indices, int firstPlaceme
     glVertexAttribPointer(kNormal, 4, GL_BYTE, GL_TRUE, kStride, gl::offset(offsetof(Vertex, normal)));
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, gl::offset(offsetof(Vertex, color)));
     glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, kStride, gl::offset(offsetof(Vertex, uv)));
+}
 
-    glBindBuffer(GL_ARRAY_BUFFER, placements_.get());
-    for (GLuint row = 0; row < 3; ++row) {
-        glVertexAttribPointer(kFirstPlacementRow + row, 4, GL_FLOAT, GL_FALSE, sizeof(DrawList::Placement),
-                              gl::offset(firstPlacement * sizeof(DrawList::Placement) + row * sizeof(Vec4)));
-    }
+void Device::placeFrom(int firstPlacement) {
+    constexpr auto kRow = static_cast<GLintptr>(sizeof(Vec4));
+    const auto start = static_cast<GLintptr>(firstPlacement * sizeof(DrawList::Placement));
+    const GLintptr base = start / placementAlignment_ * placementAlignment_;
+    const auto end = static_cast<GLintptr>(placementCount_ * sizeof(DrawList::Placement));
+    glBindBufferRange(GL_UNIFORM_BUFFER, static_cast<GLuint>(Block::Placements), placements_.get(), base,
+                      std::min(placementRows_ * kRow, end - base));
+    firstRow_ = static_cast<int>((start - base) / kRow);
+}
+
+void Device::setPlacing(int skip, int copiesPerInstance, int verticesPerCopy) {
+    const Program* program = programs_.inUse();
+    if (!program) return log::error("A mesh was drawn with no program in use");
+    glUniform3f(program->placing, static_cast<float>(firstRow_ + skip * 3),
+                static_cast<float>(copiesPerInstance),
+                verticesPerCopy > 0 ? 1.0f / static_cast<float>(verticesPerCopy) : 0.0f);
 }
 
 void Device::countDraw(int triangles) {

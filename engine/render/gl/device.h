@@ -77,18 +77,29 @@ private:
     MeshCopy& copyOf(const Mesh& mesh);
     TextureCopy& copyOf(const Texture& texture);
     void uploadPixels(const Texture& texture, int halvings) const;
+    MeshCopy& repeatedCopyOf(const Mesh& mesh);
     void drawInstances(const Mesh& mesh, int firstPlacement, int count);
     void drawPatchesInView(MeshCopy& copy, int placement);
-    void pointAt(gl::Buffer& vertices, gl::Buffer& indices, int firstPlacement);
+    void pointAt(gl::Buffer& vertices, gl::Buffer& indices);
+    /// Binds the placements from `firstPlacement` on, as many as `placementsPerBinding_`.
+    void placeFrom(int firstPlacement);
+    /// For the program in use: from `skip` copies after the bound first, in instances of `copiesPerInstance`
+    /// of `verticesPerCopy` each, or of a single copy.
+    void setPlacing(int skip, int copiesPerInstance = 1, int verticesPerCopy = 0);
     void countDraw(int triangles);
 
     bool isSoftware_ = false;
     bool hasAnisotropy_ = false;
+    int placementRows_ = 0;       ///< that the shaders' block holds
+    int placementAlignment_ = 0;  ///< of a binding's start, in bytes
+    int placementsPerBinding_ = 0;
     Programs programs_;
     std::vector<std::weak_ptr<DeviceCopy::Data>> copies_;
     gl::VertexArray layout_;
     gl::Buffer passUniforms_;
     gl::Buffer placements_;
+    int placementCount_ = 0;  ///< in the buffer
+    int firstRow_ = 0;        ///< of the bound placements, past the start of their binding
     gl::Buffer looseVertices_;
     gl::Buffer looseIndices_;
     gl::Buffer patchIndices_;

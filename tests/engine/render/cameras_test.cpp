@@ -111,11 +111,32 @@ TEST_F(Cameras, ThousandsOfRenderersMakeFewDrawCalls) {
     }
     render::setQualityLevel(1);
     draw();
-    EXPECT_EQ(render::stats().drawCalls, 2);
+    // Two batches. On a software rasteriser, the last few copies of a mesh drawn in a repeated buffer take a
+    // call of their own.
+    EXPECT_LE(render::stats().drawCalls, 3);
     EXPECT_EQ(render::stats().triangles, 2000 * 12);
     EXPECT_THAT(seenAt({-2, 0, 10}), Looks(kRed));
     EXPECT_THAT(seenAt({2, 0, 10}), Looks(kRed));
     EXPECT_THAT(seenAt({0, 0, 10}), Looks(kBlack));
+}
+
+TEST_F(Cameras, EveryCopyOfAMeshStandsInItsOwnPlace) {
+    // More copies than one instance of a repeated mesh holds, and a remainder, each in a place of its own.
+    const Ref<Material> paint = flat(kRed);
+    const Ref<Mesh> cube = Mesh::cube();
+    std::vector<Vec3> places;
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 25; ++column) places.push_back({column * 0.5f - 6, row * 0.5f - 1.25f, 10});
+    }
+    for (const Vec3& where : places) place(cube, paint, where, {0.3f, 0.3f, 0.3f});
+    for (const int quality : {0, 1}) {
+        render::setQualityLevel(quality);
+        draw();
+        for (const Vec3& where : places) {
+            EXPECT_THAT(seenAt(where), Looks(kRed)) << where.x << ", " << where.y;
+            EXPECT_LT(seenAt(where + Vec3{0.25f, 0.25f, 0}).r, 0.5f) << "between " << where.x << ", " << where.y;
+        }
+    }
 }
 
 TEST_F(Cameras, EditsOfMeshesAndTexturesShowInTheNextFrame) {
