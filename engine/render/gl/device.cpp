@@ -31,7 +31,7 @@ constexpr GLenum kBlendFactors[] = {GL_ZERO,
 constexpr GLenum kDepthTests[] = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
                                   GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
 
-enum Attribute : GLuint { kPosition, kNormal, kColor, kUv, kAttributeCount };
+enum Attribute : GLuint { kPosition, kNormal, kColor, kUv, kFirstPlacementRow, kAttributeCount = 7 };
 
 /// Enough for any number of copies in a call: a larger block is no quicker.
 constexpr int kMostPlacementRows = 4096;
@@ -100,7 +100,10 @@ Device::Device()
     if (isSoftware_) keepFreedMemory();
     glDisable(GL_DITHER);
     glBindVertexArray(layout_.get());
-    for (GLuint attribute = 0; attribute < kAttributeCount; ++attribute) glEnableVertexAttribArray(attribute);
+    for (GLuint attribute = 0; attribute < kAttributeCount; ++attribute) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribDivisor(attribute, attribute >= kFirstPlacementRow ? 1 : 0);
+    }
     placementCount_ = static_cast<int>(DrawList().placements().size());
     gl::upload(placements_, GL_ARRAY_BUFFER, DrawList().placements());
 }
@@ -165,9 +168,13 @@ void Device::setDepthBias(float bias) {
 
 void Device::use(const glsl::Source& source, Features features) {
     programs_.use(source, features);
+    lastUse_ = {&source, features & ~kRepeated, nullptr};
+    usesRepeated_ = features & kRepeated;
 }
 
 void Device::use(const glsl::Source& source, Features features, const Material& material) {
+    lastUse_ = {&source, features & ~kRepeated, &material};
+    usesRepeated_ = features & kRepeated;
     if (material.mainTexture) {
         features |= isSoftware_ ? kTextured | kSoftware : kTextured;
         bind(TextureUnit::Main, *material.mainTexture);
@@ -184,6 +191,18 @@ void Device::use(const glsl::Source& source, Features features, const Material& 
     glUniform4f(program.materialColor, color.r, color.g, color.b, color.a);
     glUniform4f(program.emissionAndGloss, emission.r, emission.g, emission.b, material.gloss);
     glUniform4fv(program.textureScaleAndOffset, 1, glm::value_ptr(Vec4(material.textureScale, offset)));
+}
+
+void Device::useRepeated(bool repeated) {
+    if (repeated == usesRepeated_) return;
+    if (!lastUse_.source) return log::error("A mesh was drawn with no program in use");
+    const LastUse last = lastUse_;
+    const Features features = repeated ? last.features | kRepeated : last.features;
+    if (last.material) {
+        use(*last.source, features, *last.material);
+    } else {
+        use(*last.source, features);
+    }
 }
 
 void Device::bind(TextureUnit unit, const Texture& texture) {
@@ -219,9 +238,12 @@ void Device::draw(const Mesh& mesh) {
 
 void Device::drawLoaded(int firstIndex, int indexCount) {
     if (indexCount == 0) return;
-    pointAt(looseVertices_, looseIndices_);
-    placeFrom(0);
-    setPlacing(0);
+    pointAt(looseVertices_, looseIndices_, 0);
+    if (usesRepeated_) {
+        // As the program is rehearsed.
+        placeFrom(0);
+        setPlacing(0, 1, 0);
+    }
     inParts(firstIndex, indexCount, isSoftware_ ? kTrianglesPerFlush * 3 : indexCount,
             [&](int first, int count) {
                 glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
@@ -234,20 +256,19 @@ void Device::drawInstances(const Mesh& mesh, int firstPlacement, int count) {
     MeshCopy& copy = count > 1 && isSoftware_ ? repeatedCopyOf(mesh) : copyOf(mesh);
     if (copy.indexCount == 0) return;
     const int triangles = copy.indexCount / 3;
-    const int perCall =
-        std::min(isSoftware_ ? std::max(kTrianglesPerFlush / std::max(triangles, 1), 1) : count,
-                 placementsPerBinding_);
     const int perInstance = count > 1 ? std::max(copy.repeated.copies, 1) : 1;
+    int perCall = isSoftware_ ? std::max(kTrianglesPerFlush / std::max(triangles, 1), 1) : count;
+    if (perInstance > 1) perCall = std::min(perCall, placementsPerBinding_);
+    useRepeated(perInstance > 1);
     inParts(firstPlacement, count, perCall, [&](int first, int copies) {
-        placeFrom(first);
         if (perInstance == 1) {
-            pointAt(copy.vertices, copy.indices);
-            setPlacing(0);
+            pointAt(copy.vertices, copy.indices, first);
             glDrawElementsInstanced(GL_TRIANGLES, copy.indexCount, copy.indexType, nullptr, copies);
             return countDraw(triangles * copies);
         }
         // Whole instances of the repeated mesh, then part of one.
-        pointAt(copy.repeated.vertices, copy.repeated.indices);
+        pointAt(copy.repeated.vertices, copy.repeated.indices, 0);
+        placeFrom(first);
         const int instances = copies / perInstance;
         const int rest = copies % perInstance;
         if (instances > 0) {
@@ -271,15 +292,14 @@ void Device::drawPatchesInView(MeshCopy& copy, int placement) {
     copy.patches.collect(Frustum(pass_.worldToClip * toWorld), isFinite(eye) ? eye : kZero, indicesInView_);
     if (indicesInView_.empty()) return;
     gl::upload(patchIndices_, GL_ELEMENT_ARRAY_BUFFER, indicesInView_);
-    pointAt(copy.vertices, patchIndices_);
-    placeFrom(placement);
-    setPlacing(0);
+    useRepeated(false);
+    pointAt(copy.vertices, patchIndices_, placement);
     const auto indexCount = static_cast<int>(indicesInView_.size());
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr, 1);
     countDraw(indexCount / 3);
 }
 
-void Device::pointAt(gl::Buffer& vertices, gl::Buffer& indices) {
+void Device::pointAt(gl::Buffer& vertices, gl::Buffer& indices, int firstPlacement) {
     constexpr GLsizei kStride = sizeof(Vertex);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.get());
     glBindBuffer(GL_ARRAY_BUFFER, vertices.get());
@@ -287,6 +307,12 @@ void Device::pointAt(gl::Buffer& vertices, gl::Buffer& indices) {
     glVertexAttribPointer(kNormal, 4, GL_BYTE, GL_TRUE, kStride, gl::offset(offsetof(Vertex, normal)));
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, gl::offset(offsetof(Vertex, color)));
     glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, kStride, gl::offset(offsetof(Vertex, uv)));
+
+    glBindBuffer(GL_ARRAY_BUFFER, placements_.get());
+    for (GLuint row = 0; row < 3; ++row) {
+        glVertexAttribPointer(kFirstPlacementRow + row, 4, GL_FLOAT, GL_FALSE, sizeof(DrawList::Placement),
+                              gl::offset(firstPlacement * sizeof(DrawList::Placement) + row * sizeof(Vec4)));
+    }
 }
 
 void Device::placeFrom(int firstPlacement) {

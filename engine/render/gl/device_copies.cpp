@@ -120,12 +120,20 @@ Device::MeshCopy& Device::copyOf(const Mesh& mesh) {
     return copy;
 }
 
+int Device::copiesPerRepeat(int vertexCount) const {
+    return isSoftware_ ? std::min(kMostRepeats, kMostRepeatedVertices / std::max(vertexCount, 1)) : 1;
+}
+
+bool Device::mayRepeat(const Mesh& mesh) const {
+    return copiesPerRepeat(mesh.vertexCount()) > 1;
+}
+
 Device::MeshCopy& Device::repeatedCopyOf(const Mesh& mesh) {
     MeshCopy& copy = copyOf(mesh);
     MeshCopy::Repeated& repeated = copy.repeated;
     if (repeated.copies > 0) return copy;
     repeated.copies = 1;
-    const int copies = std::min(kMostRepeats, kMostRepeatedVertices / std::max(copy.vertexCount, 1));
+    const int copies = copiesPerRepeat(copy.vertexCount);
     if (copy.isEdited || copies < 2 || copy.indexType != GL_UNSIGNED_SHORT) return copy;
 
     const auto bytes = static_cast<GLsizeiptr>(copy.vertexCount * sizeof(Vertex));

@@ -42,9 +42,10 @@ layout(location = 1) in vec4 normal;
 layout(location = 2) in vec4 color;
 layout(location = 3) in vec2 uv;
 
-// Where each copy of a mesh stands: the top three rows of its matrix into the world, from the draw's first.
-// `placing` holds that first row, the copies in each instance, and one over the vertices of a copy, for a
-// mesh that is repeated in its buffer so that one instance draws many copies.
+// Where each copy of a mesh stands: the top three rows of its matrix into the world.
+#ifdef REPEATED
+// A mesh repeated in its buffer, so that one instance draws many copies. `placing` holds the row of the draw's
+// first copy, the copies in each instance, and one over the vertices of a copy.
 layout(std140) uniform Placements {
     vec4 placementRows[PLACEMENT_ROWS];
 };
@@ -53,7 +54,6 @@ vec4 toWorldX;
 vec4 toWorldY;
 vec4 toWorldZ;
 
-// Each vertex shader that places its mesh calls this first.
 void place() {
     int copy = gl_InstanceID * int(placing.y) + int((float(gl_VertexID) + 0.5) * placing.z);
     int row = int(placing.x) + 3 * copy;
@@ -61,6 +61,13 @@ void place() {
     toWorldY = placementRows[row + 1];
     toWorldZ = placementRows[row + 2];
 }
+#else
+layout(location = 4) in vec4 toWorldX;
+layout(location = 5) in vec4 toWorldY;
+layout(location = 6) in vec4 toWorldZ;
+
+void place() {}
+#endif
 
 vec3 toWorld(vec4 v) {
     return vec3(dot(toWorldX, v), dot(toWorldY, v), dot(toWorldZ, v));

@@ -27,6 +27,7 @@ constexpr std::pair<Features, std::string_view> kDefines[] = {
     {kEmissive, "EMISSIVE"},
     {kDistanceField, "DISTANCE_FIELD"},
     {kSoftware, "SOFTWARE"},
+    {kRepeated, "REPEATED"},
 };
 
 constexpr std::pair<TextureUnit, const char*> kSamplers[] = {

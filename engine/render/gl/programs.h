@@ -18,6 +18,8 @@ inline constexpr Features kShadowed = 1 << 18;
 inline constexpr Features kEmissive = 1 << 19;
 inline constexpr Features kDistanceField = 1 << 20;
 inline constexpr Features kSoftware = 1 << 21;
+/// Placed from a block, for a mesh that is repeated in its buffer.
+inline constexpr Features kRepeated = 1 << 22;
 
 enum class TextureUnit { Main, Reflection, Shadows };
 

@@ -129,6 +129,13 @@ TEST_F(Cameras, EveryCopyOfAMeshStandsInItsOwnPlace) {
         for (int column = 0; column < 25; ++column) places.push_back({column * 0.5f - 6, row * 0.5f - 1.25f, 10});
     }
     for (const Vec3& where : places) place(cube, paint, where, {0.3f, 0.3f, 0.3f});
+    // Their programs are ready before they come into view.
+    camera->object().setEulerAngles({0, 180, 0});
+    draw();
+    const int programs = render::stats().programs;
+    camera->object().setEulerAngles({0, 0, 0});
+    draw();
+    EXPECT_EQ(render::stats().programs, programs);
     for (const int quality : {0, 1}) {
         render::setQualityLevel(quality);
         draw();
