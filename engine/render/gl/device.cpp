@@ -2,7 +2,6 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/render/gl/device_copies.h"
 #include "engine/render/material.h"
@@ -32,9 +31,6 @@ constexpr GLenum kDepthTests[] = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, 
                                   GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
 
 enum Attribute : GLuint { kPosition, kNormal, kColor, kUv, kFirstPlacementRow, kAttributeCount = 7 };
-
-/// Enough for any number of copies in a call: a larger block is no quicker.
-constexpr int kMostPlacementRows = 4096;
 
 /// A software rasteriser's threads start on a flush. Handed the frame in parts, they work while the rest is
 /// sent.
@@ -73,12 +69,6 @@ void setEnabled(GLenum capability, bool enabled) {
     (enabled ? glEnable : glDisable)(capability);
 }
 
-int integer(GLenum what) {
-    GLint value = 0;
-    glGetIntegerv(what, &value);
-    return value;
-}
-
 std::array<int, 4> wholePixels(const Rect& area) {
     const int x = roundToInt(area.x);
     const int y = roundToInt(area.y);
@@ -90,12 +80,7 @@ std::array<int, 4> wholePixels(const Rect& area) {
 
 Device::Device()
     : isSoftware_(rasterisesInSoftware()),
-      hasAnisotropy_(text::contains(describe(GL_EXTENSIONS), "GL_EXT_texture_filter_anisotropic")),
-      placementRows_(
-          std::min(integer(GL_MAX_UNIFORM_BLOCK_SIZE) / static_cast<int>(sizeof(Vec4)), kMostPlacementRows)),
-      placementAlignment_(std::max(integer(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT), 1)),
-      placementsPerBinding_((placementRows_ - placementAlignment_ / static_cast<int>(sizeof(Vec4))) / 3),
-      programs_(placementRows_) {
+      hasAnisotropy_(text::contains(describe(GL_EXTENSIONS), "GL_EXT_texture_filter_anisotropic")) {
     ++gl::contextEpoch;
     if (isSoftware_) keepFreedMemory();
     glDisable(GL_DITHER);
@@ -104,7 +89,6 @@ Device::Device()
         glEnableVertexAttribArray(attribute);
         glVertexAttribDivisor(attribute, attribute >= kFirstPlacementRow ? 1 : 0);
     }
-    placementCount_ = static_cast<int>(DrawList().placements().size());
     gl::upload(placements_, GL_ARRAY_BUFFER, DrawList().placements());
 }
 
@@ -137,7 +121,7 @@ void Device::clearDepth() {
 }
 
 void Device::beginPass(const PassUniforms& uniforms) {
-    glBindBufferBase(GL_UNIFORM_BUFFER, static_cast<GLuint>(Block::Pass), passUniforms_.get());
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, passUniforms_.get());
     glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
     pass_ = uniforms;
     if (isSoftware_ && uniforms.lighting != Lighting{}) programs_.specialiseFor(uniforms.lighting);
@@ -168,13 +152,9 @@ void Device::setDepthBias(float bias) {
 
 void Device::use(const glsl::Source& source, Features features) {
     programs_.use(source, features);
-    lastUse_ = {&source, features & ~kRepeated, nullptr};
-    usesRepeated_ = features & kRepeated;
 }
 
 void Device::use(const glsl::Source& source, Features features, const Material& material) {
-    lastUse_ = {&source, features & ~kRepeated, &material};
-    usesRepeated_ = features & kRepeated;
     if (material.mainTexture) {
         features |= isSoftware_ ? kTextured | kSoftware : kTextured;
         bind(TextureUnit::Main, *material.mainTexture);
@@ -193,18 +173,6 @@ void Device::use(const glsl::Source& source, Features features, const Material& 
     glUniform4fv(program.textureScaleAndOffset, 1, glm::value_ptr(Vec4(material.textureScale, offset)));
 }
 
-void Device::useRepeated(bool repeated) {
-    if (repeated == usesRepeated_) return;
-    if (!lastUse_.source) return log::error("A mesh was drawn with no program in use");
-    const LastUse last = lastUse_;
-    const Features features = repeated ? last.features | kRepeated : last.features;
-    if (last.material) {
-        use(*last.source, features, *last.material);
-    } else {
-        use(*last.source, features);
-    }
-}
-
 void Device::bind(TextureUnit unit, const Texture& texture) {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, copyOf(texture).name.get());
@@ -212,7 +180,6 @@ void Device::bind(TextureUnit unit, const Texture& texture) {
 
 void Device::load(const DrawList& list) {
     gl::upload(placements_, GL_ARRAY_BUFFER, list.placements());
-    placementCount_ = static_cast<int>(list.placements().size());
     load(list.merged());
     list_ = &list;
 }
@@ -239,11 +206,6 @@ void Device::draw(const Mesh& mesh) {
 void Device::drawLoaded(int firstIndex, int indexCount) {
     if (indexCount == 0) return;
     pointAt(looseVertices_, looseIndices_, 0);
-    if (usesRepeated_) {
-        // As the program is rehearsed.
-        placeFrom(0);
-        setPlacing(0, 1, 0);
-    }
     inParts(firstIndex, indexCount, isSoftware_ ? kTrianglesPerFlush * 3 : indexCount,
             [&](int first, int count) {
                 glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
@@ -253,35 +215,14 @@ void Device::drawLoaded(int firstIndex, int indexCount) {
 }
 
 void Device::drawInstances(const Mesh& mesh, int firstPlacement, int count) {
-    MeshCopy& copy = count > 1 && isSoftware_ ? repeatedCopyOf(mesh) : copyOf(mesh);
+    MeshCopy& copy = copyOf(mesh);
     if (copy.indexCount == 0) return;
     const int triangles = copy.indexCount / 3;
-    const int perInstance = count > 1 ? std::max(copy.repeated.copies, 1) : 1;
-    int perCall = isSoftware_ ? std::max(kTrianglesPerFlush / std::max(triangles, 1), 1) : count;
-    if (perInstance > 1) perCall = std::min(perCall, placementsPerBinding_);
-    useRepeated(perInstance > 1);
+    const int perCall = isSoftware_ ? std::max(kTrianglesPerFlush / std::max(triangles, 1), 1) : count;
     inParts(firstPlacement, count, perCall, [&](int first, int copies) {
-        if (perInstance == 1) {
-            pointAt(copy.vertices, copy.indices, first);
-            glDrawElementsInstanced(GL_TRIANGLES, copy.indexCount, copy.indexType, nullptr, copies);
-            return countDraw(triangles * copies);
-        }
-        // Whole instances of the repeated mesh, then part of one.
-        pointAt(copy.repeated.vertices, copy.repeated.indices, 0);
-        placeFrom(first);
-        const int instances = copies / perInstance;
-        const int rest = copies % perInstance;
-        if (instances > 0) {
-            setPlacing(0, perInstance, copy.vertexCount);
-            glDrawElementsInstanced(GL_TRIANGLES, copy.indexCount * perInstance, GL_UNSIGNED_SHORT, nullptr,
-                                    instances);
-            countDraw(triangles * perInstance * instances);
-        }
-        if (rest > 0) {
-            setPlacing(instances * perInstance, perInstance, copy.vertexCount);
-            glDrawElements(GL_TRIANGLES, copy.indexCount * rest, GL_UNSIGNED_SHORT, nullptr);
-            countDraw(triangles * rest);
-        }
+        pointAt(copy.vertices, copy.indices, first);
+        glDrawElementsInstanced(GL_TRIANGLES, copy.indexCount, copy.indexType, nullptr, copies);
+        countDraw(triangles * copies);
     });
 }
 
@@ -292,7 +233,6 @@ void Device::drawPatchesInView(MeshCopy& copy, int placement) {
     copy.patches.collect(Frustum(pass_.worldToClip * toWorld), isFinite(eye) ? eye : kZero, indicesInView_);
     if (indicesInView_.empty()) return;
     gl::upload(patchIndices_, GL_ELEMENT_ARRAY_BUFFER, indicesInView_);
-    useRepeated(false);
     pointAt(copy.vertices, patchIndices_, placement);
     const auto indexCount = static_cast<int>(indicesInView_.size());
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr, 1);
@@ -313,24 +253,6 @@ void Device::pointAt(gl::Buffer& vertices, gl::Buffer& indices, int firstPlaceme
         glVertexAttribPointer(kFirstPlacementRow + row, 4, GL_FLOAT, GL_FALSE, sizeof(DrawList::Placement),
                               gl::offset(firstPlacement * sizeof(DrawList::Placement) + row * sizeof(Vec4)));
     }
-}
-
-void Device::placeFrom(int firstPlacement) {
-    constexpr auto kRow = static_cast<GLintptr>(sizeof(Vec4));
-    const auto start = static_cast<GLintptr>(firstPlacement * sizeof(DrawList::Placement));
-    const GLintptr base = start / placementAlignment_ * placementAlignment_;
-    const auto end = static_cast<GLintptr>(placementCount_ * sizeof(DrawList::Placement));
-    glBindBufferRange(GL_UNIFORM_BUFFER, static_cast<GLuint>(Block::Placements), placements_.get(), base,
-                      std::min(placementRows_ * kRow, end - base));
-    firstRow_ = static_cast<int>((start - base) / kRow);
-}
-
-void Device::setPlacing(int skip, int copiesPerInstance, int verticesPerCopy) {
-    const Program* program = programs_.inUse();
-    if (!program) return log::error("A mesh was drawn with no program in use");
-    glUniform3f(program->placing, static_cast<float>(firstRow_ + skip * 3),
-                static_cast<float>(copiesPerInstance),
-                verticesPerCopy > 0 ? 1.0f / static_cast<float>(verticesPerCopy) : 0.0f);
 }
 
 void Device::countDraw(int triangles) {

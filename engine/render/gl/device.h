@@ -67,8 +67,6 @@ public:
     /// Where it is, unmoved.
     void draw(const Mesh& mesh);
     void drawLoaded(int firstIndex, int indexCount);
-    /// Whether copies of the mesh may be drawn from a buffer that repeats it, with programs of `kRepeated`.
-    bool mayRepeat(const Mesh& mesh) const;
 
 private:
     struct MeshCopy;
@@ -79,43 +77,21 @@ private:
     MeshCopy& copyOf(const Mesh& mesh);
     TextureCopy& copyOf(const Texture& texture);
     void uploadPixels(const Texture& texture, int halvings) const;
-    int copiesPerRepeat(int vertexCount) const;
-    MeshCopy& repeatedCopyOf(const Mesh& mesh);
     void drawInstances(const Mesh& mesh, int firstPlacement, int count);
     void drawPatchesInView(MeshCopy& copy, int placement);
-    /// A program in use for a batch has a twin for the batch's mesh repeated in its buffer.
-    void useRepeated(bool repeated);
     void pointAt(gl::Buffer& vertices, gl::Buffer& indices, int firstPlacement);
-    /// For a repeated mesh: binds the placements from `firstPlacement` on, as many as
-    /// `placementsPerBinding_`.
-    void placeFrom(int firstPlacement);
-    /// For a repeated mesh and the program in use: from `skip` copies after the bound first, in instances of
-    /// `copiesPerInstance` of `verticesPerCopy` each.
-    void setPlacing(int skip, int copiesPerInstance, int verticesPerCopy);
     void countDraw(int triangles);
 
     bool isSoftware_ = false;
     bool hasAnisotropy_ = false;
-    int placementRows_ = 0;       ///< that the shaders' block holds
-    int placementAlignment_ = 0;  ///< of a binding's start, in bytes
-    int placementsPerBinding_ = 0;
     Programs programs_;
     std::vector<std::weak_ptr<DeviceCopy::Data>> copies_;
     gl::VertexArray layout_;
     gl::Buffer passUniforms_;
     gl::Buffer placements_;
-    int placementCount_ = 0;  ///< in the buffer
-    int firstRow_ = 0;        ///< of the bound placements, past the start of their binding
     gl::Buffer looseVertices_;
     gl::Buffer looseIndices_;
     gl::Buffer patchIndices_;
-    struct LastUse {
-        const glsl::Source* source = nullptr;
-        Features features = 0;  ///< but `kRepeated`
-        const Material* material = nullptr;
-    };
-    LastUse lastUse_;
-    bool usesRepeated_ = false;
     std::optional<std::pair<DrawState, bool>> state_;
     float depthBias_ = 0;
     PassUniforms pass_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/base/log.h"
 #include "engine/platform/application.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
@@ -15,10 +14,6 @@ constexpr GLenum kMaxAnisotropy = 0x84FE;  // of GL_EXT_texture_filter_anisotrop
 constexpr float kAnisotropy = 8;
 constexpr int kNarrowestHalved = 128;  // pixels
 constexpr int kLongestIdle = 600;      // frames
-/// Enough copies in one instance that a software rasteriser pays for few, while the repeated mesh stays
-/// small.
-constexpr int kMostRepeats = 64;
-constexpr int kMostRepeatedVertices = 2048;
 
 void uploadLevel(int level, const Texture& texture) {
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
@@ -111,57 +106,9 @@ Device::MeshCopy& Device::copyOf(const Mesh& mesh) {
     // One that is edited in play would be cut anew each time.
     copy.patches =
         usage == GL_STATIC_DRAW && MeshPatches::isWorthCutting(mesh) ? MeshPatches(mesh) : MeshPatches();
-    copy.vertexCount = static_cast<int>(geometry.vertices.size());
     copy.indexCount = static_cast<int>(geometry.indices.size());
-    copy.isEdited = usage == GL_DYNAMIC_DRAW;
-    copy.repeated.reset();
     copy.version = mesh.version();
     mesh.releaseLists();
-    return copy;
-}
-
-int Device::copiesPerRepeat(int vertexCount) const {
-    return isSoftware_ ? std::min(kMostRepeats, kMostRepeatedVertices / std::max(vertexCount, 1)) : 1;
-}
-
-bool Device::mayRepeat(const Mesh& mesh) const {
-    return copiesPerRepeat(mesh.vertexCount()) > 1;
-}
-
-Device::MeshCopy& Device::repeatedCopyOf(const Mesh& mesh) {
-    MeshCopy& copy = copyOf(mesh);
-    MeshCopy::Repeated& repeated = copy.repeated;
-    if (repeated.copies > 0) return copy;
-    repeated.copies = 1;
-    const int copies = copiesPerRepeat(copy.vertexCount);
-    if (copy.isEdited || copies < 2 || copy.indexType != GL_UNSIGNED_SHORT) return copy;
-
-    const auto bytes = static_cast<GLsizeiptr>(copy.vertexCount * sizeof(Vertex));
-    glBindBuffer(GL_COPY_READ_BUFFER, copy.vertices.get());
-    glBindBuffer(GL_COPY_WRITE_BUFFER, repeated.vertices.get());
-    glBufferData(GL_COPY_WRITE_BUFFER, bytes * copies, nullptr, GL_STATIC_DRAW);
-    for (int i = 0; i < copies; ++i)
-        glCopyBufferSubData(GL_COPY_READ_BUFFER, GL_COPY_WRITE_BUFFER, 0, bytes * i, bytes);
-
-    glBindBuffer(GL_COPY_READ_BUFFER, copy.indices.get());
-    const auto* const indices = static_cast<const std::uint16_t*>(
-        glMapBufferRange(GL_COPY_READ_BUFFER, 0,
-                         static_cast<GLsizeiptr>(copy.indexCount * sizeof(std::uint16_t)), GL_MAP_READ_BIT));
-    if (!indices) {
-        log::warning("A mesh drawn in many copies could not be read back, so it is drawn in instances");
-        repeated.vertices.reset();
-        return copy;
-    }
-    std::vector<std::uint16_t> all;
-    all.reserve(static_cast<std::size_t>(copy.indexCount * copies));
-    for (int i = 0; i < copies; ++i) {
-        const auto first = static_cast<std::uint16_t>(i * copy.vertexCount);
-        for (int index = 0; index < copy.indexCount; ++index)
-            all.push_back(static_cast<std::uint16_t>(first + indices[index]));
-    }
-    glUnmapBuffer(GL_COPY_READ_BUFFER);
-    gl::upload(repeated.indices, GL_ELEMENT_ARRAY_BUFFER, all, GL_STATIC_DRAW);
-    repeated.copies = copies;
     return copy;
 }
 

@@ -41,33 +41,9 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 normal;
 layout(location = 2) in vec4 color;
 layout(location = 3) in vec2 uv;
-
-// Where each copy of a mesh stands: the top three rows of its matrix into the world.
-#ifdef REPEATED
-// A mesh repeated in its buffer, so that one instance draws many copies. `placing` holds the row of the draw's
-// first copy, the copies in each instance, and one over the vertices of a copy.
-layout(std140) uniform Placements {
-    vec4 placementRows[PLACEMENT_ROWS];
-};
-uniform vec3 placing;
-vec4 toWorldX;
-vec4 toWorldY;
-vec4 toWorldZ;
-
-void place() {
-    int copy = gl_InstanceID * int(placing.y) + int((float(gl_VertexID) + 0.5) * placing.z);
-    int row = int(placing.x) + 3 * copy;
-    toWorldX = placementRows[row];
-    toWorldY = placementRows[row + 1];
-    toWorldZ = placementRows[row + 2];
-}
-#else
 layout(location = 4) in vec4 toWorldX;
 layout(location = 5) in vec4 toWorldY;
 layout(location = 6) in vec4 toWorldZ;
-
-void place() {}
-#endif
 
 vec3 toWorld(vec4 v) {
     return vec3(dot(toWorldX, v), dot(toWorldY, v), dot(toWorldZ, v));
@@ -98,7 +74,6 @@ uniform vec4 materialColor;
 uniform vec4 textureScaleAndOffset;
 
 void main() {
-    place();
     vec3 world = toWorld(vec4(position, 1.0));
     vec3 scaleSquared = toWorldX.xyz * toWorldX.xyz + toWorldY.xyz * toWorldY.xyz + toWorldZ.xyz * toWorldZ.xyz;
     vec3 facing = normalize(toWorld(vec4(normal.xyz / scaleSquared, 0.0)));
@@ -257,7 +232,6 @@ VARYING vec2 vUv;
 uniform vec4 textureScaleAndOffset;
 
 void main() {
-    place();
     gl_Position = worldToClip * vec4(toWorld(vec4(position, 1.0)), 1.0);
 #ifdef CUTOUT
     vUv = uv * textureScaleAndOffset.xy + textureScaleAndOffset.zw;

@@ -27,7 +27,6 @@ constexpr std::pair<Features, std::string_view> kDefines[] = {
     {kEmissive, "EMISSIVE"},
     {kDistanceField, "DISTANCE_FIELD"},
     {kSoftware, "SOFTWARE"},
-    {kRepeated, "REPEATED"},
 };
 
 constexpr std::pair<TextureUnit, const char*> kSamplers[] = {
@@ -53,13 +52,11 @@ std::string constantsOf(const Lighting& lighting) {
     return text;
 }
 
-std::string textOf(GLenum stage, const glsl::Source& source, Features features, const std::string& constants,
-                   int placementRows) {
+std::string textOf(GLenum stage, const glsl::Source& source, Features features,
+                   const std::string& constants) {
     const bool isVertex = stage == GL_VERTEX_SHADER;
     std::string text = "#version 300 es\n";
-    text += isVertex ? fmt::format("#define VERTEX\n#define VARYING out\n#define PLACEMENT_ROWS {}\n",
-                                   placementRows)
-                     : "#define VARYING in\n";
+    text += isVertex ? "#define VERTEX\n#define VARYING out\n" : "#define VARYING in\n";
     for (const auto& [feature, define] : kDefines) {
         if (features & feature) text += fmt::format("#define {}\n", define);
     }
@@ -77,11 +74,10 @@ void reportFailure(GLuint name, GLenum status, GetStatus getStatus, GetLog getLo
     log::error("A shader does not build: {}", reason.data());
 }
 
-Program build(const glsl::Source& source, Features features, const std::string& constants,
-              int placementRows) {
+Program build(const glsl::Source& source, Features features, const std::string& constants) {
     const GLuint program = glCreateProgram();
     for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
-        const std::string text = textOf(stage, source, features, constants, placementRows);
+        const std::string text = textOf(stage, source, features, constants);
         const char* characters = text.c_str();
         const GLuint shader = glCreateShader(stage);
         glShaderSource(shader, 1, &characters, nullptr);
@@ -93,17 +89,13 @@ Program build(const glsl::Source& source, Features features, const std::string& 
     glLinkProgram(program);
     reportFailure(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
 
-    for (const auto& [block, name] : {std::pair{Block::Pass, "Pass"}, {Block::Placements, "Placements"}}) {
-        const GLuint index = glGetUniformBlockIndex(program, name);
-        if (index != GL_INVALID_INDEX) glUniformBlockBinding(program, index, static_cast<GLuint>(block));
-    }
     glUseProgram(program);
     for (const auto& [unit, sampler] : kSamplers) {
         glUniform1i(glGetUniformLocation(program, sampler), static_cast<GLint>(unit));
     }
     return {program, glGetUniformLocation(program, "materialColor"),
             glGetUniformLocation(program, "textureScaleAndOffset"),
-            glGetUniformLocation(program, "emissionAndGloss"), glGetUniformLocation(program, "placing")};
+            glGetUniformLocation(program, "emissionAndGloss")};
 }
 
 }  // namespace
@@ -127,9 +119,8 @@ const Program& Programs::use(const glsl::Source& source, Features features) {
     const int lighting = source.readsLighting ? lighting_ : kAnyLighting;
     const auto [entry, isNew] = compiled_.try_emplace({&source, features, lighting});
     if (isNew) {
-        entry->second =
-            build(source, features,
-                  lighting == kAnyLighting ? "" : constantsOf(lightings_[lighting].lighting), placementRows_);
+        entry->second = build(source, features,
+                              lighting == kAnyLighting ? "" : constantsOf(lightings_[lighting].lighting));
         hasBuilt_ = true;
     }
     if (inUse_ != &entry->second) glUseProgram(entry->second.name);

@@ -18,8 +18,6 @@ inline constexpr Features kShadowed = 1 << 18;
 inline constexpr Features kEmissive = 1 << 19;
 inline constexpr Features kDistanceField = 1 << 20;
 inline constexpr Features kSoftware = 1 << 21;
-/// Placed from a block, for a mesh that is repeated in its buffer.
-inline constexpr Features kRepeated = 1 << 22;
 
 enum class TextureUnit { Main, Reflection, Shadows };
 
@@ -28,11 +26,7 @@ struct Program {
     GLint materialColor = -1;
     GLint textureScaleAndOffset = -1;
     GLint emissionAndGloss = -1;
-    GLint placing = -1;
 };
-
-/// The binding points of the shaders' blocks.
-enum class Block : GLuint { Pass, Placements };
 
 /// The sun and sky of a pass: a part of the block `Pass` of the shaders.
 struct Lighting {
@@ -50,8 +44,7 @@ struct Lighting {
 /// Compiles each variant of a source when it is first used.
 class Programs {
 public:
-    /// `placementRows` is the length of the block of placements, in rows of four numbers.
-    explicit Programs(int placementRows) : placementRows_(placementRows) {}
+    Programs() = default;
     Programs(const Programs&) = delete;
     Programs& operator=(const Programs&) = delete;
     ~Programs();
@@ -60,8 +53,6 @@ public:
     /// them. So the first few lightings are compiled into programs of their own, used until the next call.
     void specialiseFor(const Lighting& lighting);
     const Program& use(const glsl::Source& source, Features features);
-    /// Null until the first `use`, and after its program has been let go.
-    const Program* inUse() const { return inUse_; }
     /// Lets the driver free what it kept for building the last frame's programs: several megabytes that would
     /// otherwise sit unused after loading. The programs of a lighting that has not been drawn for a second go
     /// too, such as the garage's once a race is under way: each holds about a megabyte of the driver's.
@@ -82,7 +73,6 @@ private:
         int idleFrames = 0;
     };
 
-    int placementRows_;
     std::array<Specialised, kMostSpecialisedLightings> lightings_{};
     int lighting_ = kAnyLighting;
     std::map<std::tuple<const glsl::Source*, Features, int>, Program> compiled_;

@@ -1,7 +1,5 @@
 #include "engine/render/gl/scene_pass.h"
 
-#include <map>
-
 #include "engine/base/lists.h"
 #include "engine/render/lens_flare.h"
 #include "engine/render/mesh.h"
@@ -127,15 +125,12 @@ void ScenePass::rehearse(const Shot& shot) {
     std::vector<Uses> uses{{flareMaterial_, false, true},
                            {Material::make("Glossy"), true, false},
                            {Material::make("Glass"), true, false}};
-    std::map<std::pair<const Material*, const Mesh*>, int> copies;
     for (const Handle<Renderer>& renderer : scene::findComponents<Renderer>(Inactive::Include)) {
         const Ref<Material>& material = renderer->sharedMaterial;
         if (!material || !(shot.layers & maskOf(renderer->object().layer()))) continue;
         auto use = std::ranges::find(uses, material, &Uses::material);
         if (use == uses.end()) use = uses.insert(use, {material, false, false});
         (renderer->receiveShadows ? use->receivesShadows : use->refusesShadows) = true;
-        const Mesh* mesh = renderer->rigidMesh();
-        if (mesh && device_.mayRepeat(*mesh) && ++copies[{material.get(), mesh}] > 1) use->repeats = true;
     }
     flares_.clear();
     flares_.addSprite(kZero, kZero, kZero, kClear);
@@ -147,22 +142,17 @@ void ScenePass::rehearse(const Shot& shot) {
         const bool drawsShadowed = areDrawn && use.receivesShadows;
         const bool drawsPlain =
             use.refusesShadows || (use.receivesShadows && !(areDrawn && shadows_.coverEverything()));
-        const DrawList::Batch batch{.material = use.material.get(), .count = countOf(flares_.indices)};
         for (const bool shadowed : {false, true}) {
             if (shadowed ? !drawsShadowed : !drawsPlain) continue;
-            drawBatch(batch, shot.view, shadowed);
-            if (use.repeats) drawBatch(batch, shot.view, shadowed, true);
-        }
-        if (use.repeats && areDrawn) {
-            shadows_.useCasterProgram(*use.material, kRepeated);
-            device_.draw(batch);
+            drawBatch({.material = use.material.get(), .count = countOf(flares_.indices)}, shot.view,
+                      shadowed);
         }
     }
 }
 
-void ScenePass::drawBatch(const DrawList::Batch& batch, const View& view, bool shadowed, bool repeated) {
+void ScenePass::drawBatch(const DrawList::Batch& batch, const View& view, bool shadowed) {
     const Material& material = *batch.material;
-    Features features = material.shader().features() | (repeated ? kRepeated : 0);
+    Features features = material.shader().features();
     if ((features & Shader::kLit) && shadowed) features |= kShadowed;
     device_.setState(material.state, batch.insideOut != view.insideOut);
     device_.setDepthBias(features & Shader::kDecal ? kDecalBias : 0);

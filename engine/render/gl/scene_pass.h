@@ -36,10 +36,9 @@ private:
         Ref<Material> material;
         bool receivesShadows = false;  ///< on something
         bool refusesShadows = false;   ///< on something
-        bool repeats = false;          ///< a mesh of which several copies may be drawn at once
     };
 
-    void drawBatch(const DrawList::Batch& batch, const View& view, bool shadowed, bool repeated = false);
+    void drawBatch(const DrawList::Batch& batch, const View& view, bool shadowed);
     void drawSky(const Air& air);
     void drawFlares(const Shot& shot, const Frustum& frustum);
 

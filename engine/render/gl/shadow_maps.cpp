@@ -163,14 +163,10 @@ void ShadowMaps::drawCasters(Map& map, const View& view) {
     device_.load(list_);
     for (const DrawList::Batch& batch : list_.batches()) {
         device_.setState(batch.material->state, batch.insideOut);
-        useCasterProgram(*batch.material);
+        device_.use(glsl::kShadowCaster, batch.material->shader().features() & Shader::kCutout,
+                    *batch.material);
         device_.draw(batch);
     }
-}
-
-void ShadowMaps::useCasterProgram(const Material& material, Features extra) {
-    const Material& drawn = hasHoles(material) ? material : plainCaster_;
-    device_.use(glsl::kShadowCaster, (drawn.shader().features() & Shader::kCutout) | extra, drawn);
 }
 
 void ShadowMaps::bind(PassUniforms& uniforms) {

@@ -24,8 +24,6 @@ public:
 
     /// Binds the maps for a pass that receives shadows.
     void bind(PassUniforms& uniforms);
-    /// The program with which casters of the material are drawn.
-    void useCasterProgram(const Material& material, Features extra = 0);
     bool areDrawn() const { return hasNear_; }
     /// Whether a batch that receives shadows is to look them up. Where the far map is drawn, everything does:
     /// outside the map the look-up finds no shadow, which costs less than compiling a second program for

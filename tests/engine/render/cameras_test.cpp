@@ -111,9 +111,7 @@ TEST_F(Cameras, ThousandsOfRenderersMakeFewDrawCalls) {
     }
     render::setQualityLevel(1);
     draw();
-    // Two batches. On a software rasteriser, the last few copies of a mesh drawn in a repeated buffer take a
-    // call of their own.
-    EXPECT_LE(render::stats().drawCalls, 3);
+    EXPECT_EQ(render::stats().drawCalls, 2);
     EXPECT_EQ(render::stats().triangles, 2000 * 12);
     EXPECT_THAT(seenAt({-2, 0, 10}), Looks(kRed));
     EXPECT_THAT(seenAt({2, 0, 10}), Looks(kRed));
@@ -121,7 +119,6 @@ TEST_F(Cameras, ThousandsOfRenderersMakeFewDrawCalls) {
 }
 
 TEST_F(Cameras, EveryCopyOfAMeshStandsInItsOwnPlace) {
-    // More copies than one instance of a repeated mesh holds, and a remainder, each in a place of its own.
     const Ref<Material> paint = flat(kRed);
     const Ref<Mesh> cube = Mesh::cube();
     std::vector<Vec3> places;
