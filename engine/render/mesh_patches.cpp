@@ -75,7 +75,6 @@ void MeshPatches::collect(const Frustum& frustum, Vec3 eye, std::vector<std::uin
             inView.emplace_back(lengthSquared(patch.bounds.centre() - eye), &patch);
     }
     std::ranges::sort(inView);
-    indices.clear();
     for (const auto& [away, patch] : inView) {
         const auto first = indices_.begin() + patch->first;
         indices.insert(indices.end(), first, first + patch->count);

@@ -21,7 +21,7 @@ public:
     explicit MeshPatches(const Mesh& mesh);
 
     bool empty() const { return patches_.empty(); }
-    /// Replaces `indices`. The frustum and the eye are in the mesh's own space.
+    /// Adds to `indices`. The frustum and the eye are in the mesh's own space.
     void collect(const Frustum& frustum, Vec3 eye, std::vector<std::uint16_t>& indices) const;
 
 private:

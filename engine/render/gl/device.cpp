@@ -182,6 +182,43 @@ void Device::load(const DrawList& list) {
     gl::upload(placements_, GL_ARRAY_BUFFER, list.placements());
     load(list.merged());
     list_ = &list;
+    collectPatchesInView(list);
+}
+
+bool Device::drawsPatches(const DrawList::Batch& batch, MeshCopy& copy) const {
+    return batch.count == 1 && !copy.patches.empty() && !batch.material->state.blends();
+}
+
+void Device::collectPatchesInView(const DrawList& list) {
+    // In one upload: one for each batch costs more than a draw call.
+    indicesInView_.clear();
+    patchesInView_.assign(list.batches().size(), {});
+    for (std::size_t i = 0; i < list.batches().size(); ++i) {
+        const DrawList::Batch& batch = list.batches()[i];
+        if (!batch.mesh) continue;
+        MeshCopy& copy = copyOf(*batch.mesh);
+        if (!drawsPatches(batch, copy)) continue;
+        const auto first = static_cast<int>(indicesInView_.size());
+        collectPatchesInView(copy, batch.first);
+        patchesInView_[i] = {batch.mesh, batch.first, first, static_cast<int>(indicesInView_.size()) - first};
+    }
+    if (!indicesInView_.empty()) gl::upload(patchIndices_, GL_ELEMENT_ARRAY_BUFFER, indicesInView_);
+}
+
+const Device::PatchesInView* Device::patchesInViewOf(const DrawList::Batch& batch) const {
+    if (!list_ || patchesInView_.size() != list_->batches().size() || patchesInView_.empty()) return nullptr;
+    const DrawList::Batch* first = list_->batches().data();
+    if (std::less<>{}(&batch, first) || !std::less<>{}(&batch, first + patchesInView_.size())) return nullptr;
+    // A list built again since it was loaded has other batches in its places.
+    const PatchesInView& inView = patchesInView_[static_cast<std::size_t>(&batch - first)];
+    return inView.mesh == batch.mesh && inView.placement == batch.first ? &inView : nullptr;
+}
+
+void Device::collectPatchesInView(const MeshCopy& copy, int placement) {
+    const DrawList::Placement& rows = list_->placements()[placement];
+    const Mat4 toWorld = glm::transpose(Mat4(rows[0], rows[1], rows[2], Vec4{0, 0, 0, 1}));
+    const Vec3 eye = glm::inverse(toWorld) * Vec4(Vec3(pass_.eyeAndTime), 1);
+    copy.patches.collect(Frustum(pass_.worldToClip * toWorld), isFinite(eye) ? eye : kZero, indicesInView_);
 }
 
 void Device::load(const Geometry& geometry) {
@@ -192,11 +229,15 @@ void Device::load(const Geometry& geometry) {
 void Device::draw(const DrawList::Batch& batch) {
     if (!batch.mesh) return drawLoaded(batch.first, batch.count);
     MeshCopy& copy = copyOf(*batch.mesh);
-    if (batch.count == 1 && !copy.patches.empty() && !batch.material->state.blends()) {
-        drawPatchesInView(copy, batch.first);
-    } else {
-        drawInstances(*batch.mesh, batch.first, batch.count);
-    }
+    if (!drawsPatches(batch, copy)) return drawInstances(*batch.mesh, batch.first, batch.count);
+    if (const PatchesInView* inView = patchesInViewOf(batch))
+        return drawPatchesInView(copy, batch.first, inView->firstIndex, inView->indexCount);
+    // A batch of a list that was not loaded.
+    indicesInView_.clear();
+    collectPatchesInView(copy, batch.first);
+    if (indicesInView_.empty()) return;
+    gl::upload(patchIndices_, GL_ELEMENT_ARRAY_BUFFER, indicesInView_);
+    drawPatchesInView(copy, batch.first, 0, static_cast<int>(indicesInView_.size()));
 }
 
 void Device::draw(const Mesh& mesh) {
@@ -226,16 +267,11 @@ void Device::drawInstances(const Mesh& mesh, int firstPlacement, int count) {
     });
 }
 
-void Device::drawPatchesInView(MeshCopy& copy, int placement) {
-    const DrawList::Placement& rows = list_->placements()[placement];
-    const Mat4 toWorld = glm::transpose(Mat4(rows[0], rows[1], rows[2], Vec4{0, 0, 0, 1}));
-    const Vec3 eye = glm::inverse(toWorld) * Vec4(Vec3(pass_.eyeAndTime), 1);
-    copy.patches.collect(Frustum(pass_.worldToClip * toWorld), isFinite(eye) ? eye : kZero, indicesInView_);
-    if (indicesInView_.empty()) return;
-    gl::upload(patchIndices_, GL_ELEMENT_ARRAY_BUFFER, indicesInView_);
+void Device::drawPatchesInView(MeshCopy& copy, int placement, int firstIndex, int indexCount) {
+    if (indexCount == 0) return;
     pointAt(copy.vertices, patchIndices_, placement);
-    const auto indexCount = static_cast<int>(indicesInView_.size());
-    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr, 1);
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT,
+                            gl::offset(firstIndex * sizeof(std::uint16_t)), 1);
     countDraw(indexCount / 3);
 }
 

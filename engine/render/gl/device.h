@@ -71,6 +71,13 @@ public:
 private:
     struct MeshCopy;
     struct TextureCopy;
+    /// Which of `indicesInView_` draw a batch that is cut.
+    struct PatchesInView {
+        const Mesh* mesh = nullptr;
+        int placement = 0;
+        int firstIndex = 0;
+        int indexCount = 0;
+    };
 
     template <class Copy>
     Copy& touch(DeviceCopy& slot);
@@ -78,7 +85,14 @@ private:
     TextureCopy& copyOf(const Texture& texture);
     void uploadPixels(const Texture& texture, int halvings) const;
     void drawInstances(const Mesh& mesh, int firstPlacement, int count);
-    void drawPatchesInView(MeshCopy& copy, int placement);
+    bool drawsPatches(const DrawList::Batch& batch, MeshCopy& copy) const;
+    /// Of the batches of a list that `drawsPatches`, gathered into one buffer for the pass.
+    void collectPatchesInView(const DrawList& list);
+    /// None for a batch that is not of `list_`, or not cut.
+    const PatchesInView* patchesInViewOf(const DrawList::Batch& batch) const;
+    /// Adds the patches of a mesh in view at the placement to `indicesInView_`.
+    void collectPatchesInView(const MeshCopy& copy, int placement);
+    void drawPatchesInView(MeshCopy& copy, int placement, int firstIndex, int indexCount);
     void pointAt(gl::Buffer& vertices, gl::Buffer& indices, int firstPlacement);
     void countDraw(int triangles);
 
@@ -97,6 +111,7 @@ private:
     PassUniforms pass_;
     const DrawList* list_ = nullptr;  ///< the latest to be loaded
     std::vector<std::uint16_t> indicesInView_;
+    std::vector<PatchesInView> patchesInView_;  ///< for each batch of `list_` as it was loaded
     int trianglesSinceFlush_ = 0;
 };
 

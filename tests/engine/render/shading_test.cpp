@@ -89,6 +89,55 @@ TEST_F(Shading, WhereShadowsReachAllRoundAReceiverNeedsOneProgramAndIsReadyBefor
     EXPECT_GT(render::stats().programs, allRound);
 }
 
+/// Flat ground of `cells` by `cells` squares: large enough that only its patches in view are drawn.
+Ref<Mesh> sprawlingGround(int cells, float cell) {
+    std::vector<Vec3> vertices;
+    for (int z = 0; z <= cells; ++z) {
+        for (int x = 0; x <= cells; ++x)
+            vertices.push_back(
+                {static_cast<float>(x - cells / 2) * cell, 0, static_cast<float>(z - cells / 2) * cell});
+    }
+    std::vector<Mesh::Index> triangles;
+    for (int z = 0; z < cells; ++z) {
+        for (int x = 0; x < cells; ++x) {
+            const auto corner = [&](int right, int up) {
+                return static_cast<Mesh::Index>((z + up) * (cells + 1) + x + right);
+            };
+            triangles.insert(triangles.end(), {corner(0, 0), corner(0, 1), corner(1, 1), corner(0, 0),
+                                               corner(1, 1), corner(1, 0)});
+        }
+    }
+    const Ref<Mesh> ground = makeAsset<Mesh>();
+    ground->setVertices(std::move(vertices));
+    ground->setTriangles(std::move(triangles));
+    ground->recalculateNormals();
+    return ground;
+}
+
+// The sun's map and the camera's view each take the patches of the two grounds that they need, in the same
+// frame.
+TEST_F(Shading, ASprawlingMeshIsDrawnAndShadowedWhereverTheCameraLooks) {
+    render::setFog(false);
+    const Handle<Light> sun = spawn<Light>();
+    sun->object().setEulerAngles({45, 90, 0});  // the light runs east
+    const Ref<Material> matte = Material::make("Diffuse");
+    place(sprawlingGround(30, 10), matte, {-150, 0, 0});
+    place(sprawlingGround(24, 12.5f), matte, {150, 0, 0});
+    const auto isShaded = [this](Vec3 point) { return seenAt(point).r < 0.75f; };
+    for (const float heading : {-30.0f, 0.0f, 30.0f, 180.0f}) {
+        const Vec3 block = fromEuler(0, heading, 0) * Vec3{0, 2, 40};
+        place(Mesh::cube(), matte, block, {4, 4, 4});
+    }
+    for (const float heading : {-30.0f, 0.0f, 30.0f, 180.0f}) {
+        camera->object().setPose({0, 20, 0}, fromEuler(28, heading, 0));
+        const Vec3 block = fromEuler(0, heading, 0) * Vec3{0, 0, 40};
+        draw();
+        EXPECT_TRUE(isShaded(block + Vec3{4, 0, 0})) << heading;
+        for (const Vec3& open : {Vec3{-6, 0, 0}, Vec3{0, 0, -8}, Vec3{0, 0, 8}})
+            EXPECT_FALSE(isShaded(block + open)) << heading << ": " << open.x << " " << open.z;
+    }
+}
+
 // Only casters whose shadows may come into view are drawn into the near map.
 TEST_F(Shading, AShadowComesIntoViewFromOutsideItAndNoneIsDrawnBehindTheCamera) {
     render::setFog(false);
