@@ -123,7 +123,8 @@ TEST_F(Cameras, EveryCopyOfAMeshStandsInItsOwnPlace) {
     const Ref<Mesh> cube = Mesh::cube();
     std::vector<Vec3> places;
     for (int row = 0; row < 6; ++row) {
-        for (int column = 0; column < 25; ++column) places.push_back({column * 0.5f - 6, row * 0.5f - 1.25f, 10});
+        for (int column = 0; column < 25; ++column)
+            places.push_back({column * 0.5f - 6, row * 0.5f - 1.25f, 10});
     }
     for (const Vec3& where : places) place(cube, paint, where, {0.3f, 0.3f, 0.3f});
     // Their programs are ready before they come into view.
@@ -138,7 +139,8 @@ TEST_F(Cameras, EveryCopyOfAMeshStandsInItsOwnPlace) {
         draw();
         for (const Vec3& where : places) {
             EXPECT_THAT(seenAt(where), Looks(kRed)) << where.x << ", " << where.y;
-            EXPECT_LT(seenAt(where + Vec3{0.25f, 0.25f, 0}).r, 0.5f) << "between " << where.x << ", " << where.y;
+            EXPECT_LT(seenAt(where + Vec3{0.25f, 0.25f, 0}).r, 0.5f)
+                << "between " << where.x << ", " << where.y;
         }
     }
 }
