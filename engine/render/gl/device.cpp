@@ -199,7 +199,7 @@ void Device::collectPatchesInView(const DrawList& list) {
         MeshCopy& copy = copyOf(*batch.mesh);
         if (!drawsPatches(batch, copy)) continue;
         const auto first = static_cast<int>(indicesInView_.size());
-        collectPatchesInView(copy, batch.first);
+        collectPatchesInView(copy, batch.first, indicesInView_);
         patchesInView_[i] = {batch.mesh, batch.first, first, static_cast<int>(indicesInView_.size()) - first};
     }
     if (!indicesInView_.empty()) gl::upload(patchIndices_, GL_ELEMENT_ARRAY_BUFFER, indicesInView_);
@@ -214,11 +214,11 @@ const Device::PatchesInView* Device::patchesInViewOf(const DrawList::Batch& batc
     return inView.mesh == batch.mesh && inView.placement == batch.first ? &inView : nullptr;
 }
 
-void Device::collectPatchesInView(const MeshCopy& copy, int placement) {
+void Device::collectPatchesInView(const MeshCopy& copy, int placement, std::vector<std::uint16_t>& indices) {
     const DrawList::Placement& rows = list_->placements()[placement];
     const Mat4 toWorld = glm::transpose(Mat4(rows[0], rows[1], rows[2], Vec4{0, 0, 0, 1}));
     const Vec3 eye = glm::inverse(toWorld) * Vec4(Vec3(pass_.eyeAndTime), 1);
-    copy.patches.collect(Frustum(pass_.worldToClip * toWorld), isFinite(eye) ? eye : kZero, indicesInView_);
+    copy.patches.collect(Frustum(pass_.worldToClip * toWorld), isFinite(eye) ? eye : kZero, indices);
 }
 
 void Device::load(const Geometry& geometry) {
@@ -230,14 +230,15 @@ void Device::draw(const DrawList::Batch& batch) {
     if (!batch.mesh) return drawLoaded(batch.first, batch.count);
     MeshCopy& copy = copyOf(*batch.mesh);
     if (!drawsPatches(batch, copy)) return drawInstances(*batch.mesh, batch.first, batch.count);
-    if (const PatchesInView* inView = patchesInViewOf(batch))
-        return drawPatchesInView(copy, batch.first, inView->firstIndex, inView->indexCount);
-    // A batch of a list that was not loaded.
-    indicesInView_.clear();
-    collectPatchesInView(copy, batch.first);
-    if (indicesInView_.empty()) return;
-    gl::upload(patchIndices_, GL_ELEMENT_ARRAY_BUFFER, indicesInView_);
-    drawPatchesInView(copy, batch.first, 0, static_cast<int>(indicesInView_.size()));
+    if (const PatchesInView* inView = patchesInViewOf(batch)) {
+        return drawPatchesInView(copy, patchIndices_, batch.first, inView->firstIndex, inView->indexCount);
+    }
+    // A batch of a list that was not loaded, in a buffer of its own so that those of the loaded one stay.
+    strayIndicesInView_.clear();
+    collectPatchesInView(copy, batch.first, strayIndicesInView_);
+    if (strayIndicesInView_.empty()) return;
+    gl::upload(strayPatchIndices_, GL_ELEMENT_ARRAY_BUFFER, strayIndicesInView_);
+    drawPatchesInView(copy, strayPatchIndices_, batch.first, 0, static_cast<int>(strayIndicesInView_.size()));
 }
 
 void Device::draw(const Mesh& mesh) {
@@ -267,9 +268,10 @@ void Device::drawInstances(const Mesh& mesh, int firstPlacement, int count) {
     });
 }
 
-void Device::drawPatchesInView(MeshCopy& copy, int placement, int firstIndex, int indexCount) {
+void Device::drawPatchesInView(MeshCopy& copy, gl::Buffer& indices, int placement, int firstIndex,
+                               int indexCount) {
     if (indexCount == 0) return;
-    pointAt(copy.vertices, patchIndices_, placement);
+    pointAt(copy.vertices, indices, placement);
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT,
                             gl::offset(firstIndex * sizeof(std::uint16_t)), 1);
     countDraw(indexCount / 3);

@@ -90,9 +90,10 @@ private:
     void collectPatchesInView(const DrawList& list);
     /// None for a batch that is not of `list_`, or not cut.
     const PatchesInView* patchesInViewOf(const DrawList::Batch& batch) const;
-    /// Adds the patches of a mesh in view at the placement to `indicesInView_`.
-    void collectPatchesInView(const MeshCopy& copy, int placement);
-    void drawPatchesInView(MeshCopy& copy, int placement, int firstIndex, int indexCount);
+    /// Adds the indices of the patches of a mesh that are in view at the placement.
+    void collectPatchesInView(const MeshCopy& copy, int placement, std::vector<std::uint16_t>& indices);
+    void drawPatchesInView(MeshCopy& copy, gl::Buffer& indices, int placement, int firstIndex,
+                           int indexCount);
     void pointAt(gl::Buffer& vertices, gl::Buffer& indices, int firstPlacement);
     void countDraw(int triangles);
 
@@ -106,12 +107,14 @@ private:
     gl::Buffer looseVertices_;
     gl::Buffer looseIndices_;
     gl::Buffer patchIndices_;
+    gl::Buffer strayPatchIndices_;
     std::optional<std::pair<DrawState, bool>> state_;
     float depthBias_ = 0;
     PassUniforms pass_;
     const DrawList* list_ = nullptr;  ///< the latest to be loaded
     std::vector<std::uint16_t> indicesInView_;
     std::vector<PatchesInView> patchesInView_;  ///< for each batch of `list_` as it was loaded
+    std::vector<std::uint16_t> strayIndicesInView_;
     int trianglesSinceFlush_ = 0;
 };
 
