@@ -91,11 +91,12 @@ TEST_F(Shading, WhereShadowsReachAllRoundAReceiverNeedsOneProgramAndIsReadyBefor
 
 /// Flat ground of `cells` by `cells` squares: large enough that only its patches in view are drawn.
 Ref<Mesh> sprawlingGround(int cells, float cell) {
+    const float half = static_cast<float>(cells) / 2;
     std::vector<Vec3> vertices;
     for (int z = 0; z <= cells; ++z) {
         for (int x = 0; x <= cells; ++x)
             vertices.push_back(
-                {static_cast<float>(x - cells / 2) * cell, 0, static_cast<float>(z - cells / 2) * cell});
+                {(static_cast<float>(x) - half) * cell, 0, (static_cast<float>(z) - half) * cell});
     }
     std::vector<Mesh::Index> triangles;
     for (int z = 0; z < cells; ++z) {
@@ -107,7 +108,7 @@ Ref<Mesh> sprawlingGround(int cells, float cell) {
                                                corner(1, 1), corner(1, 0)});
         }
     }
-    const Ref<Mesh> ground = makeAsset<Mesh>();
+    Ref<Mesh> ground = makeAsset<Mesh>();
     ground->setVertices(std::move(vertices));
     ground->setTriangles(std::move(triangles));
     ground->recalculateNormals();
