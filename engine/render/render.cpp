@@ -18,6 +18,8 @@ namespace {
 std::unique_ptr<Backend> backend;
 std::vector<std::function<void(QuadBatch&)>> painters;
 bool isSuspended = false;
+/// The camera whose after-calls are running, while the device is still aimed at its picture.
+const Camera* drawnCamera = nullptr;
 bool fogIsOn = true;
 int currentQuality = 0;
 int currentTextureLimit = 0;
@@ -48,8 +50,11 @@ bool isCovered(const Camera& camera, std::span<const Handle<Camera>> later) {
 void runCamera(Handle<Camera> camera, std::span<const Handle<Camera>> later) {
     const auto isRunning = [camera] { return camera && camera->isRunning(); };
     if (isRunning()) notify(*camera, &CameraListener::onBeforeRender);
-    if (isRunning() && drawsThisFrame() && !isCovered(*camera, later)) backend->drawCamera(*camera);
+    const bool draws = isRunning() && drawsThisFrame() && !isCovered(*camera, later);
+    if (draws) backend->drawCamera(*camera);
+    drawnCamera = draws ? camera.get() : nullptr;
     if (camera) notify(*camera, &CameraListener::onAfterRender);
+    drawnCamera = nullptr;
 }
 
 void paintOverCameras() {
@@ -115,7 +120,8 @@ Ref<Texture> captureScreen() {
 }
 
 void drawFullScreenQuad(const Material& material) {
-    if (drawsThisFrame()) backend->drawFullScreenQuad(material);
+    // A camera that was not drawn has no picture to cover: the device is aimed at another camera's.
+    if (drawsThisFrame() && drawnCamera) backend->drawFullScreenQuad(material);
 }
 
 void addPainter(std::function<void(QuadBatch&)> paint) {

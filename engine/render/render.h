@@ -34,7 +34,7 @@ FrameStats stats();
 /// The frame as drawn so far, so take it at the frame's end and before it is presented. Black while nothing
 /// is drawn.
 Ref<Texture> captureScreen();
-/// Covers the view of the camera whose onAfterRender is running.
+/// Covers the view of the camera whose onAfterRender is running. Nothing, for a camera that was not drawn.
 void drawFullScreenQuad(const Material& material);
 
 /// On by default. Orthographic cameras never have fog.

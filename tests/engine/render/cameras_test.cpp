@@ -72,6 +72,36 @@ TEST_F(Cameras, OneThatAFullScreenCameraPaintsOverIsNotDrawn) {
     EXPECT_THAT(pixel(kWidth / 2, kHeight / 2), Looks(kRed));
 }
 
+struct RedOver : Component, CameraListener {
+    Ref<Material> paint = Material::make("FX/GrabPassFlare", kRed);
+    void onAfterRender(Camera&) override { render::drawFullScreenQuad(*paint); }
+};
+
+// The after-call of a camera that is painted over still comes, with no picture of its own to draw on.
+TEST_F(Cameras, AQuadOverACameraThatIsNotDrawnLandsNowhere) {
+    camera->targetTexture = Texture::renderTarget(32, 32);
+    camera->backgroundColor = kBlue;
+    camera->depth = -2;
+    const Handle<Camera> covered = spawn<Camera>();
+    covered->depth = -1;
+    covered->clear = Camera::Clear::Color;
+    covered->object().add<RedOver>();
+    const Handle<Camera> over = spawn<Camera>();
+    over->clear = Camera::Clear::Color;
+    over->backgroundColor = kGreen;
+    render::addPainter([this](QuadBatch& batch) {
+        batch.addRect({0, 0, 100, 100}, kWhite, {.texture = camera->targetTexture.get()});
+    });
+    draw();
+    EXPECT_THAT(pixel(50, 50), Looks(kBlue));
+    EXPECT_THAT(pixel(200, 50), Looks(kGreen));
+
+    over->setEnabled(false);
+    draw();
+    EXPECT_THAT(pixel(50, 50), Looks(kBlue));
+    EXPECT_THAT(pixel(200, 50), Looks(kRed));
+}
+
 TEST_F(Cameras, ATargetTextureCanBeShownClippedOnTheOverlay) {
     camera->targetTexture = Texture::renderTarget(32, 32);
     camera->orthographic = true;
