@@ -139,6 +139,21 @@ TEST_F(Shading, ASprawlingMeshIsDrawnAndShadowedWhereverTheCameraLooks) {
     }
 }
 
+// Its far rows need indices that 16 bits cannot hold, so it is neither cut into patches nor drawn with them.
+TEST_F(Shading, AMeshOfMoreVerticesThanShortIndicesReachIsDrawnWhole) {
+    render::setFog(false);
+    camera->object().setPose({0, 20, 0}, fromEuler(28, 0, 0));
+    const Ref<Mesh> ground = sprawlingGround(300, 0.2f);
+    ASSERT_GT(ground->vertexCount(), 65536);
+    place(ground, flat(kRed), {0, 0, 30});
+    for (const int quality : {0, 2}) {
+        render::setQualityLevel(quality);
+        draw();
+        for (const Vec3& spot : {Vec3{-10, 0, 15}, Vec3{0, 0, 30}, Vec3{10, 0, 55}})
+            EXPECT_THAT(seenAt(spot), Looks(kRed)) << quality << ": " << spot.x << " " << spot.z;
+    }
+}
+
 // Only casters whose shadows may come into view are drawn into the near map.
 TEST_F(Shading, AShadowComesIntoViewFromOutsideItAndNoneIsDrawnBehindTheCamera) {
     render::setFog(false);
