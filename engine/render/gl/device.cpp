@@ -228,17 +228,15 @@ void Device::load(const Geometry& geometry) {
 
 void Device::draw(const DrawList::Batch& batch) {
     if (!batch.mesh) return drawLoaded(batch.first, batch.count);
+    if (!list_ || batch.first < 0 ||
+        batch.first + batch.count > static_cast<int>(list_->placements().size())) {
+        return log::error("A batch of meshes was drawn that is not of the list loaded last");
+    }
     MeshCopy& copy = copyOf(*batch.mesh);
     if (!drawsPatches(batch, copy)) return drawInstances(*batch.mesh, batch.first, batch.count);
-    if (const PatchesInView* inView = patchesInViewOf(batch)) {
-        return drawPatchesInView(copy, patchIndices_, batch.first, inView->firstIndex, inView->indexCount);
-    }
-    // A batch of a list that was not loaded, in a buffer of its own so that those of the loaded one stay.
-    strayIndicesInView_.clear();
-    collectPatchesInView(copy, batch.first, strayIndicesInView_);
-    if (strayIndicesInView_.empty()) return;
-    gl::upload(strayPatchIndices_, GL_ELEMENT_ARRAY_BUFFER, strayIndicesInView_);
-    drawPatchesInView(copy, strayPatchIndices_, batch.first, 0, static_cast<int>(strayIndicesInView_.size()));
+    const PatchesInView* inView = patchesInViewOf(batch);
+    if (!inView) return log::error("A batch of meshes was drawn that is not of the list loaded last");
+    drawPatchesInView(copy, batch.first, inView->firstIndex, inView->indexCount);
 }
 
 void Device::draw(const Mesh& mesh) {
@@ -268,10 +266,9 @@ void Device::drawInstances(const Mesh& mesh, int firstPlacement, int count) {
     });
 }
 
-void Device::drawPatchesInView(MeshCopy& copy, gl::Buffer& indices, int placement, int firstIndex,
-                               int indexCount) {
+void Device::drawPatchesInView(MeshCopy& copy, int placement, int firstIndex, int indexCount) {
     if (indexCount == 0) return;
-    pointAt(copy.vertices, indices, placement);
+    pointAt(copy.vertices, patchIndices_, placement);
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT,
                             gl::offset(firstIndex * sizeof(std::uint16_t)), 1);
     countDraw(indexCount / 3);

@@ -63,6 +63,7 @@ public:
     /// Readies a list's batches, or else loose geometry, to be drawn.
     void load(const DrawList& list);
     void load(const Geometry& geometry);
+    /// A batch with a mesh is placed from the list loaded last, so it must be one of that list's.
     void draw(const DrawList::Batch& batch);
     /// Where it is, unmoved.
     void draw(const Mesh& mesh);
@@ -92,8 +93,7 @@ private:
     const PatchesInView* patchesInViewOf(const DrawList::Batch& batch) const;
     /// Adds the indices of the patches of a mesh that are in view at the placement.
     void collectPatchesInView(const MeshCopy& copy, int placement, std::vector<std::uint16_t>& indices);
-    void drawPatchesInView(MeshCopy& copy, gl::Buffer& indices, int placement, int firstIndex,
-                           int indexCount);
+    void drawPatchesInView(MeshCopy& copy, int placement, int firstIndex, int indexCount);
     void pointAt(gl::Buffer& vertices, gl::Buffer& indices, int firstPlacement);
     void countDraw(int triangles);
 
@@ -107,14 +107,12 @@ private:
     gl::Buffer looseVertices_;
     gl::Buffer looseIndices_;
     gl::Buffer patchIndices_;
-    gl::Buffer strayPatchIndices_;
     std::optional<std::pair<DrawState, bool>> state_;
     float depthBias_ = 0;
     PassUniforms pass_;
     const DrawList* list_ = nullptr;  ///< the latest to be loaded
     std::vector<std::uint16_t> indicesInView_;
     std::vector<PatchesInView> patchesInView_;  ///< for each batch of `list_` as it was loaded
-    std::vector<std::uint16_t> strayIndicesInView_;
     int trianglesSinceFlush_ = 0;
 };
 
