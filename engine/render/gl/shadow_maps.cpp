@@ -111,7 +111,9 @@ void ShadowMaps::drawNextFar(const View& view, int triangleBudget) {
     while (triangleBudget > 0 && !farWaiting_.empty()) {
         Renderer* renderer = farWaiting_.back().get();
         farWaiting_.pop_back();
-        if (!renderer || !renderer->rigidMesh() || !renderer->sharedMaterial) continue;
+        // One switched off since the map was begun would leave its shadow there for the map's life.
+        if (!renderer || !renderer->isRunning() || !renderer->rigidMesh() || !renderer->sharedMaterial)
+            continue;
         casters_.push_back({renderer, renderer->sharedMaterial.get(), renderer->bounds(), 0});
         triangleBudget -= std::max(renderer->rigidMesh()->triangleCount(), kLeastCost);
     }

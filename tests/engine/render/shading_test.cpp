@@ -175,6 +175,28 @@ TEST_F(Shading, AShadowComesIntoViewFromOutsideItAndNoneIsDrawnBehindTheCamera) 
     EXPECT_EQ(render::stats().triangles, drawn);
 }
 
+// The far map is drawn over several frames, and something switched off meanwhile leaves no shadow in it.
+TEST_F(Shading, TheFarMapLeavesOutWhatIsSwitchedOffWhileItIsDrawn) {
+    render::setFog(false);
+    camera->object().setPose({0, 20, 0}, fromEuler(28, 0, 0));
+    const Handle<Light> sun = spawn<Light>();
+    sun->object().setEulerAngles({45, 90, 0});
+    const Ref<Material> matte = Material::make("Diffuse");
+    place(Mesh::cube(), matte, {0, -0.5f, 0}, {900, 1, 900})->castShadows = false;
+    const Handle<MeshRenderer> block = place(Mesh::cube(), matte, {0, 20, 150}, {20, 40, 60});
+    // Enough casters, out of the way, that the next map takes a few frames.
+    for (int i = 0; i < 40; ++i) place(Mesh::cube(), matte, {-200, 10, 100 + i * 20.0f}, {15, 20, 15});
+    const Vec3 inItsShadow{30, 0, 150};
+
+    draw();
+    ASSERT_TRUE(seenAt(inItsShadow).r < 0.75f);
+    camera->object().setPosition({0, 20, 40});  // far enough for the next map to be begun
+    draw();
+    block->setEnabled(false);
+    for (int frame = 0; frame < 30; ++frame) draw();
+    EXPECT_FALSE(seenAt(inItsShadow).r < 0.75f);
+}
+
 TEST_F(Shading, AtTheFarClipThingsHaveMeltedIntoTheSky) {
     camera->clear = Camera::Clear::Sky;
     camera->farClip = 228;
