@@ -14,6 +14,7 @@ protected:
     DrivingTest() {
         spawn<GameManager>()->setEnabled(false);
         GameManager::setPlayerInGame(true);
+        GameManager::setPlayerInGarage(false);  // as a test before may have left it
         car = makeVehicle("car", {600, 0, 600});
     }
 

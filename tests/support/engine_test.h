@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
+#include "engine/input/input_feed.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene.h"
 
@@ -15,7 +16,10 @@ namespace adeda {
 /// A running engine with an empty scene and a temporary data folder.
 class EngineTest : public testing::Test {
 protected:
-    explicit EngineTest(const Runtime::Options& options = {}) : runtime(options) {}
+    // Nothing is held down from the test before.
+    explicit EngineTest(const Runtime::Options& options = {}) : runtime(options) {
+        input::feed::releaseAll();
+    }
 
     void runFrames(int count) {
         while (count-- > 0) runtime.runFrame();
