@@ -269,6 +269,10 @@ public:
     static float relativeAngleSign(Vec3 normalVector, Vec3 otherVector, Vec3 referenceVector);
     float getRollDegrees() const { return fixDegrees(object().localEulerAngles().z); }
 
+    // Hooks for tuning the loops; they do nothing.
+    void debugPitch() {}
+    void putCameraOnViewLoop() {}
+
 private:
     // bike_control.cpp
     void findSkidmarks();
