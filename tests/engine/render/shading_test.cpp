@@ -10,15 +10,23 @@
 namespace adeda {
 namespace {
 
-using Shading = DrawingTest;
+class Shading : public DrawingTest {
+protected:
+    /// A matte field that casts no shadow, under a sun whose light runs east, seen from 20 m up without fog.
+    void lookOverASunlitField() {
+        render::setFog(false);
+        camera->object().setPose({0, 20, 0}, fromEuler(28, 0, 0));
+        sun = spawn<Light>();
+        sun->object().setEulerAngles({45, 90, 0});
+        place(Mesh::cube(), matte, {0, -0.5f, 0}, {900, 1, 900})->castShadows = false;
+    }
+
+    Ref<Material> matte = Material::make("Diffuse");
+    Handle<Light> sun;
+};
 
 TEST_F(Shading, ShadowsFallAwayFromTheSunNearAndFar) {
-    render::setFog(false);
-    camera->object().setPose({0, 20, 0}, fromEuler(28, 0, 0));
-    const Handle<Light> sun = spawn<Light>();
-    sun->object().setEulerAngles({45, 90, 0});
-    const Ref<Material> matte = Material::make("Diffuse");
-    place(Mesh::cube(), matte, {0, -0.5f, 0}, {900, 1, 900});
+    lookOverASunlitField();
     place(Mesh::cube(), matte, {0, 2, 30}, {4, 4, 4});
     place(Mesh::cube(), matte, {0, 20, 150}, {20, 40, 60});
     const auto isShaded = [this](Vec3 point) { return seenAt(point).r < 0.75f; };
@@ -42,9 +50,9 @@ TEST_F(Shading, ShadowsFallAwayFromTheSunNearAndFar) {
 
 TEST_F(Shading, ALightingUnseenForASecondLetsGoOfItsProgramsAndLooksTheSameWhenItReturns) {
     render::setFog(false);
-    const Handle<Light> sun = spawn<Light>();
+    sun = spawn<Light>();
     sun->object().setEulerAngles({45, 90, 0});
-    place(Mesh::cube(), Material::make("Diffuse"), {0, 0, 5}, {2, 2, 2});
+    place(Mesh::cube(), matte, {0, 0, 5}, {2, 2, 2});
     draw();
     const Color lit = seenAt({0, 0, 4});
 
@@ -64,16 +72,11 @@ TEST_F(Shading, ALightingUnseenForASecondLetsGoOfItsProgramsAndLooksTheSameWhenI
 // With the far map, something beyond it looks up its shadows too and finds none. So a material that receives
 // shadows needs one program rather than two, and what comes into view later has been compiled already.
 TEST_F(Shading, WhereShadowsReachAllRoundAReceiverNeedsOneProgramAndIsReadyBeforeItIsSeen) {
-    render::setFog(false);
+    lookOverASunlitField();
     camera->farClip = 600;
-    const Handle<Light> sun = spawn<Light>();
-    sun->object().setEulerAngles({45, 90, 0});
-    const Ref<Material> matte = Material::make("Diffuse");
-    place(Mesh::cube(), matte, {0, -0.5f, 0}, {900, 1, 900})->castShadows = false;
     place(Mesh::cube(), matte, {0, 2, 30}, {4, 4, 4});
     const Vec3 beyondTheFarMap{450, 10, 0};  // east, where the sun shines on its western face
     place(Mesh::cube(), Material::make("Glossy", kWhite), beyondTheFarMap, {10, 20, 40});
-    camera->object().setPose({0, 20, 0}, fromEuler(28, 0, 0));
 
     draw();
     EXPECT_LT(seenAt({4, 0, 30}).r, 0.75f);
@@ -119,9 +122,8 @@ Ref<Mesh> sprawlingGround(int cells, float cell) {
 // frame.
 TEST_F(Shading, ASprawlingMeshIsDrawnAndShadowedWhereverTheCameraLooks) {
     render::setFog(false);
-    const Handle<Light> sun = spawn<Light>();
+    sun = spawn<Light>();
     sun->object().setEulerAngles({45, 90, 0});  // the light runs east
-    const Ref<Material> matte = Material::make("Diffuse");
     place(sprawlingGround(30, 10), matte, {-150, 0, 0});
     place(sprawlingGround(24, 12.5f), matte, {150, 0, 0});
     const auto isShaded = [this](Vec3 point) { return seenAt(point).r < 0.75f; };
@@ -156,12 +158,7 @@ TEST_F(Shading, AMeshOfMoreVerticesThanShortIndicesReachIsDrawnWhole) {
 
 // Only casters whose shadows may come into view are drawn into the near map.
 TEST_F(Shading, AShadowComesIntoViewFromOutsideItAndNoneIsDrawnBehindTheCamera) {
-    render::setFog(false);
-    camera->object().setPose({0, 20, 0}, fromEuler(28, 0, 0));
-    const Handle<Light> sun = spawn<Light>();
-    sun->object().setEulerAngles({45, 90, 0});  // the light runs east
-    const Ref<Material> matte = Material::make("Diffuse");
-    place(Mesh::cube(), matte, {0, -0.5f, 0}, {900, 1, 900})->castShadows = false;
+    lookOverASunlitField();
     const Handle<MeshRenderer> tower = place(Mesh::cube(), matte, {-80, 30, 30}, {4, 60, 4});
     ASSERT_FALSE(camera->sees(tower->bounds()));
 
@@ -177,12 +174,7 @@ TEST_F(Shading, AShadowComesIntoViewFromOutsideItAndNoneIsDrawnBehindTheCamera) 
 
 // The far map is drawn over several frames, and something switched off meanwhile leaves no shadow in it.
 TEST_F(Shading, TheFarMapLeavesOutWhatIsSwitchedOffWhileItIsDrawn) {
-    render::setFog(false);
-    camera->object().setPose({0, 20, 0}, fromEuler(28, 0, 0));
-    const Handle<Light> sun = spawn<Light>();
-    sun->object().setEulerAngles({45, 90, 0});
-    const Ref<Material> matte = Material::make("Diffuse");
-    place(Mesh::cube(), matte, {0, -0.5f, 0}, {900, 1, 900})->castShadows = false;
+    lookOverASunlitField();
     const Handle<MeshRenderer> block = place(Mesh::cube(), matte, {0, 20, 150}, {20, 40, 60});
     // Enough casters, out of the way, that the next map takes a few frames.
     for (int i = 0; i < 40; ++i) place(Mesh::cube(), matte, {-200, 10, 100 + i * 20.0f}, {15, 20, 15});
