@@ -228,14 +228,14 @@ void Device::load(const Geometry& geometry) {
 
 void Device::draw(const DrawList::Batch& batch) {
     if (!batch.mesh) return drawLoaded(batch.first, batch.count);
-    if (!list_ || batch.first < 0 ||
-        batch.first + batch.count > static_cast<int>(list_->placements().size())) {
-        return log::error("A batch of meshes was drawn that is not of the list loaded last");
-    }
+    const bool isPlaced = list_ && batch.first >= 0 &&
+                          batch.first + batch.count <= static_cast<int>(list_->placements().size());
     MeshCopy& copy = copyOf(*batch.mesh);
-    if (!drawsPatches(batch, copy)) return drawInstances(*batch.mesh, batch.first, batch.count);
-    const PatchesInView* inView = patchesInViewOf(batch);
-    if (!inView) return log::error("A batch of meshes was drawn that is not of the list loaded last");
+    const bool isCut = drawsPatches(batch, copy);
+    const PatchesInView* inView = isPlaced && isCut ? patchesInViewOf(batch) : nullptr;
+    if (!isPlaced || (isCut && !inView))
+        return log::error("A batch of meshes was drawn that is not of the list loaded last");
+    if (!isCut) return drawInstances(*batch.mesh, batch.first, batch.count);
     drawPatchesInView(copy, batch.first, inView->firstIndex, inView->indexCount);
 }
 
