@@ -6,6 +6,7 @@
 #include "missions/instructor.h"
 #include "tests/support/temporary_folder.h"
 #include "tools/playtest/session.h"
+#include "ui/screens/moo_detect.h"
 #include "vehicles/car_main.h"
 
 namespace adeda {
@@ -23,6 +24,7 @@ bool changeSettingsDriveAndQuit(const TemporaryFolder& saves) {
     session.play(R"(
         tap btn_no
         tap btn_sensitivity_high
+        tap btn_quality_low
         tap btn_steer_touch
         tap btn_back
         tap btn_gotoRaces
@@ -35,14 +37,17 @@ bool changeSettingsDriveAndQuit(const TemporaryFolder& saves) {
     return application::quitRequested();
 }
 
-TEST(Restart, KeepsTheSettingsTheStartCountAndTheOdometer) {
+TEST(Restart, KeepsTheSettingsTheQualityTheStartCountAndTheOdometer) {
     const TemporaryFolder saves;
     // The game's state lives as long as its process, so the first start gets one of its own.
     ASSERT_EXIT(std::_Exit(changeSettingsDriveAndQuit(saves) ? 0 : 1), testing::ExitedWithCode(0), "");
 
     playtest::Session session(savingTo(saves));
-    session.play("until menu == moo_detect 30");
+    // Long enough for a measurement to have overruled the chosen quality.
+    session.play("until menu == moo_detect 30\nwait 4");
     EXPECT_EQ(prefs::getInt("totalplays"), 2);
+    EXPECT_EQ(Moo_Detect::qualityLevel, Moo_Detect::kLow);
+    EXPECT_EQ(prefs::getInt("quality"), Moo_Detect::kLow);
     EXPECT_EQ(SetSensitivity::sensitivity(), 2);
     EXPECT_FALSE(CarMain::accelerometerControls);
     EXPECT_GT(Instructor::distanceDriven(), 5);

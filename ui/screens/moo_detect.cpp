@@ -27,6 +27,12 @@ constexpr float kHighQualitySeconds = 3.5f;  // for all the frames
 constexpr float kMediumQualitySeconds = 4.5f;
 constexpr float kFadedAlpha = 0.1f;
 
+/// The level the player last chose or was given, if a valid one is stored.
+int storedQuality() {
+    const int level = prefs::getInt(Moo_Detect::kQualityKey, Moo_Detect::kNoQuality);
+    return level >= Moo_Detect::kHigh && level <= Moo_Detect::kLow ? level : Moo_Detect::kNoQuality;
+}
+
 }  // namespace
 
 void Moo_Detect::show() {
@@ -41,6 +47,7 @@ void Moo_Detect::popUp() {
     setShown(detectedLow, false);
     setShown(detectingObject, true);
     setShown(detectedObject, false);
+    keptQuality = storedQuality();
     isActive = true;
     MooMenu::popUp();
     skipGrowing();
@@ -77,13 +84,17 @@ void Moo_Detect::buttonPressed(std::string_view inString) {
 
 void Moo_Detect::safeUpdate() {
     if (time::now() < timeIPoppedUpAt + kSettleSeconds) return;
-    if (mySlider) mySlider->setValue(static_cast<float>(framesCounted) / kFramesToMeasure);
+    if (mySlider) mySlider->setValue(doneMeasure ? 1 : static_cast<float>(framesCounted) / kFramesToMeasure);
     if (GameManager::rapidTesting) {
         setQuality(kHigh, false);
         buttonPressed("btn_yes");
         doneMeasure = true;
     } else if (!doneMeasure) {
-        measureFrame();
+        // A level chosen in the settings outlasts the start: measuring again would overrule the player.
+        if (keptQuality != kNoQuality)
+            showResult(keptQuality);
+        else
+            measureFrame();
     }
     if (doneMeasure) fadeBackground();
 }
@@ -98,8 +109,10 @@ void Moo_Detect::measureFrame() {
 }
 
 void Moo_Detect::showResult(int level) {
-    log::info("EDITOR: {} FPS {}|{}", level == kMedium ? "MED" : "SLOW", allDeltas,
-              kFramesToMeasure / allDeltas);
+    if (keptQuality == kNoQuality) {
+        log::info("EDITOR: {} FPS {}|{}", level == kMedium ? "MED" : "SLOW", allDeltas,
+                  kFramesToMeasure / allDeltas);
+    }
     showOnly(std::array{detectedHi, detectedMed, detectedLow}, level);
     setShown(detectingObject, false);
     setShown(detectedObject, true);

@@ -11,13 +11,17 @@ class Material;
 class Slider;
 class Widget;
 
-/// "moo_detect": times 90 frames of the live city and picks a quality level. "btn_yes" leads to the garage
-/// and "btn_no" to the settings. Every pop-down destroys all children but the last, which holds the content.
+/// "moo_detect": times 90 frames of the live city and picks a quality level, unless one is stored already.
+/// "btn_yes" leads to the garage and "btn_no" to the settings. Every pop-down destroys all children but the
+/// last, which holds the content.
 class Moo_Detect : public MooMenu {
 public:
     static constexpr int kHigh = 0;
     static constexpr int kMedium = 1;
     static constexpr int kLow = 2;
+    /// The stored level: kept across starts once chosen or measured.
+    static constexpr const char* kQualityKey = "quality";
+    static constexpr int kNoQuality = -1;
 
     /// Materials that get a cheaper shader at low quality. Shaders go by name.
     struct BremSwitch {
@@ -74,6 +78,7 @@ private:
     void destroySubs();
 
     double timeIPoppedUpAt = 0;
+    int keptQuality = kNoQuality;  ///< the stored level, applied instead of measuring
 };
 
 }  // namespace adeda

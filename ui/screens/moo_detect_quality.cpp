@@ -63,7 +63,7 @@ void Moo_Detect::setQuality(int inVal, bool overrideShitShader) {
     application::setVSyncCount(preset.vSyncCount);
 
     qualityLevel = level;
-    prefs::setInt("quality", level);
+    prefs::setInt(kQualityKey, level);
     prefs::save();
 
     if (const Handle<CamEffects> effects = CamEffects::self) {
