@@ -133,7 +133,7 @@ private:
 
     bool shouldHideRaceWidgets() const;
     void hideRaceWidgets();
-    void updateDriftLabel(const Motorcycle_Controller& car, bool hide, bool redraw);
+    void updateDriftLabel(const Motorcycle_Controller& car, bool hide);
     void slideDriftLabel(bool drifting);
     void updateLapLabel(int lap, bool hide, bool redraw);
     void updatePlaceLabel(bool hide, bool redraw);

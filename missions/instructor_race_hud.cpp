@@ -52,7 +52,7 @@ void Instructor::UpdateUI() {
         lastLap = lastPlace = -1;
         return;
     }
-    updateDriftLabel(*car, hide, redraw);
+    updateDriftLabel(*car, hide);
     updateLapLabel(car->competitor->currentLap(), hide, redraw);
     updatePlaceLabel(hide, redraw);
     updateRivalMarkers(*car->competitor, hide);
@@ -74,7 +74,9 @@ void Instructor::hideRaceWidgets() {
     setShown(fuelSpriteBG, false);
 }
 
-void Instructor::updateDriftLabel(const Motorcycle_Controller& car, bool hide, bool redraw) {
+// Only a new drift restarts the distance: a redraw comes with every ticker line, and the line that a drift
+// earns would otherwise wipe the distance it was earned with.
+void Instructor::updateDriftLabel(const Motorcycle_Controller& car, bool hide) {
     const Vec3 position = car.object().position();
     if (car.drifting) lastDriftTime = time::now();
     const bool held = !hide && time::now() < lastDriftTime + kDriftLinger;
@@ -82,7 +84,7 @@ void Instructor::updateDriftLabel(const Motorcycle_Controller& car, bool hide, b
         driftTarget = kDriftRest;
         driftActual = kDriftEntry;
     }
-    if ((car.drifting && !lastDrifting) || redraw) {
+    if (car.drifting && !lastDrifting) {
         driftTarget = kDriftRest;
         lastDriftPos = position;
         totalDriftLength = 0;

@@ -1,3 +1,4 @@
+#include "core/tt.h"
 #include "engine/uikit/follow_target.h"
 #include "engine/uikit/label.h"
 #include "engine/uikit/sprite_widget.h"
@@ -40,6 +41,26 @@ TEST_F(RaceHudTest, ShowsLapAndPlaceAndCallsTheLastLap) {
     RaceManager::cancelRace(false);
     runFrames(1);
     EXPECT_FALSE(hud->lapLabel->object().isActive());
+}
+
+TEST_F(RaceHudTest, ANewTickerLineKeepsTheDriftDistance) {
+    start();
+    Motorcycle_Controller& player = car(0);
+    for (int step = 1; step <= 10; ++step) {
+        player.drifting = true;
+        player.object().setPosition(gate(0) + kForward * float(step));
+        runFrames(1);
+    }
+    player.drifting = false;
+    runFrames(1);
+    const std::string driven = hud->driftLabel->text();
+    EXPECT_NE(driven, "DRIFT: " + TT::formatDistance(0));
+
+    // The boost that a drift earns is announced as it ends, while the label still shows it.
+    Instructor::flash("DRIFT BOOST!");
+    runFor(0.5);
+    EXPECT_TRUE(hud->driftLabel->object().isActive());
+    EXPECT_EQ(hud->driftLabel->text(), driven);
 }
 
 TEST_F(RaceHudTest, MarksOnlyRivalsCloseBehind) {
