@@ -30,6 +30,11 @@ void CollectyCoin::onTriggerEnter(Collider& other) {
     triggerEntered(other);
 }
 
+bool CollectyCoin::isPlayers(const Collider& collider) {
+    const Handle<Motorcycle_Controller> vehicle = Motorcycle_Controller::getMCFromParent(collider.object());
+    return vehicle && vehicle->isPlayerCar();
+}
+
 bool CollectyCoin::isStoredAsCollected() const {
     return prefs::getInt(storageKey()) > 0;
 }
@@ -65,7 +70,8 @@ void CollectyCoin::spawnCarrier() {
 
 void CollectyCoin::triggerEntered(Handle<Collider> coll) {
     if (MissionManager::currentMission) return;
-    if (coll && !Motorcycle_Controller::getMCFromParent(coll->object())) return;
+    // The packages are the player's to find: a rival or a mission car crossing one takes nothing.
+    if (coll && !isPlayers(*coll)) return;
     updateNames();
     if ((alreadyCollected && myGroup == 0) || !Motorcycle_Controller::playerCar()) return;
 

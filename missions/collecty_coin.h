@@ -63,6 +63,7 @@ private:
 
     std::string storageKey() const { return "collected_coin_release_" + myName; }
     bool isStoredAsCollected() const;
+    static bool isPlayers(const Collider& collider);
     void spawnLook(const char* suffix);
     void spawnCarrier();
     void celebrate();

@@ -16,10 +16,19 @@ class Packages : public EngineTest {
 protected:
     Packages() {
         for (const char* look : {"package_0_new", "package_0_collected"}) resources::createTemplate(look);
-        const Handle<SceneObject> vehicle = scene::create("vehicle");
-        vehicle->setActive(false);
-        Motorcycle_Controller::setPlayerCar(vehicle->add<Motorcycle_Controller>());
+        Motorcycle_Controller::setPlayerCar(vehicle("player"));
         runFrames(1);
+    }
+
+    /// Switched off: only its collider matters.
+    static Handle<Motorcycle_Controller> vehicle(const std::string& name) {
+        const Handle<SceneObject> object = scene::create(name);
+        object->setActive(false);
+        object->addChild("CollidersBox")->add<BoxCollider>();
+        return object->add<Motorcycle_Controller>();
+    }
+    static Handle<Collider> colliderOf(const Handle<Motorcycle_Controller>& vehicle) {
+        return vehicle->object().child(0)->get<Collider>();
     }
 
     static Handle<CollectyCoin> place(int group, const std::string& name) {
@@ -49,8 +58,19 @@ TEST_F(Packages, EachCountsOnceWhicheverColourComesFirst) {
     EXPECT_TRUE(afterRestart->alreadyCollected);
 }
 
-TEST_F(Packages, NoneIsTakenDuringAMissionOrByWhatIsNoVehicle) {
+TEST_F(Packages, OnlyThePlayerTakesOneAndNotDuringAMission) {
     yellow->triggerEntered(spawn<BoxCollider>());
+    const Handle<Motorcycle_Controller> rival = vehicle("rival");
+    rival->isAI = true;
+    blue->triggerEntered(colliderOf(rival));
+    EXPECT_FALSE(yellow->alreadyCollected);
+    EXPECT_FALSE(blue->alreadyCollected);
+    EXPECT_EQ(CollectyCoin::getNumCollectedCoins(1), 0);
+    EXPECT_EQ(ticker->string1, "");
+
+    blue->triggerEntered(colliderOf(Motorcycle_Controller::playerCar()));
+    EXPECT_TRUE(blue->alreadyCollected);
+
     MissionManager::currentMission = mission;
     yellow->triggerEntered({});
     EXPECT_FALSE(yellow->alreadyCollected);
