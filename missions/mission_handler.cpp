@@ -123,8 +123,7 @@ void MissionHandler::end(bool wasCanceled) {
     starEndStates =
         wasCanceled ? Stars{} : Stars{true, !carArrivedLate, !carGotFlipped, !othersFinishedFirst};
     std::ranges::transform(stars, starEndStates, stars.begin(), std::logical_or{});
-    using enum CompletionTypes;
-    setCurrentCompletion(!stars.front() ? NoStars : (stars.back() ? FourStar : ThreeStar));
+    setCurrentCompletion(completionForStars(stars));
     _numStarsDirty = true;
     CollectyCoin::dirtyCache();
 }

@@ -96,6 +96,8 @@ public:
     bool carGotFlipped = false;
     bool othersFinishedFirst = false;
 
+    /// The best stored result whose stars are all among `held`.
+    static CompletionTypes completionForStars(const Stars& held);
     CompletionTypes currentCompletion();
     void setCurrentCompletion(CompletionTypes completion);
     int numStars();

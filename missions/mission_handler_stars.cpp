@@ -21,6 +21,21 @@ constexpr MissionHandler::Stars kStarsOfCompletion[] = {
 
 }  // namespace
 
+// Some sets of stars have no stored value of their own; rounding up would store stars never earned.
+MissionHandler::CompletionTypes MissionHandler::completionForStars(const Stars& held) {
+    const auto allHeld = [&held](const Stars& wanted) {
+        for (std::size_t star = 0; star < held.size(); ++star) {
+            if (wanted[star] && !held[star]) return false;
+        }
+        return true;
+    };
+    // Values run from fewer stars to more, and where both two-star values fit the three-star one fits too.
+    for (int completion = static_cast<int>(std::size(kStarsOfCompletion)) - 1; completion > 0; --completion) {
+        if (allHeld(kStarsOfCompletion[completion])) return static_cast<CompletionTypes>(completion);
+    }
+    return CompletionTypes::NoStars;
+}
+
 MissionHandler::CompletionTypes MissionHandler::currentCompletion() {
     if (std::exchange(completionDirty, false)) {
         completionCache = static_cast<CompletionTypes>(prefs::getInt("mission_" + myName));

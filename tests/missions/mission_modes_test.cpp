@@ -84,6 +84,33 @@ TEST_F(MissionModes, LosingADeliveryStillEndsItButWithoutTheTimeAndSafetyStars) 
     EXPECT_EQ(mission->starEndStates, (MissionHandler::Stars{true, false, true, false}));
 }
 
+TEST_F(MissionModes, TheStoredResultHoldsNoStarThatWasNotEarned) {
+    struct Case {
+        bool late, flipped, unsafe;
+        int stored;  // done; done, in time; done, undamaged; all three of those; all four
+    };
+    for (const auto [late, flipped, unsafe, stored] : {Case{false, false, false, 5},
+                                                       {false, false, true, 4},
+                                                       {true, false, false, 3},
+                                                       {true, false, true, 3},
+                                                       {false, true, false, 2},
+                                                       {false, true, true, 2},
+                                                       {true, true, false, 1},
+                                                       {true, true, true, 1}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "late " << late << ", flipped " << flipped << ", unsafe " << unsafe);
+        mission->setCurrentCompletion(MissionHandler::CompletionTypes::NoStars);
+        mission->begin();
+        mission->carArrivedLate = late;
+        mission->carGotFlipped = flipped;
+        mission->othersFinishedFirst = unsafe;
+        mission->end(false);
+        EXPECT_EQ(prefs::getInt("mission_unset"), stored);
+        mission->getMarkerSprite();
+        for (int star = 0; star < 4; ++star) EXPECT_LE(mission->stars[star], mission->starEndStates[star]);
+    }
+}
+
 TEST_F(MissionModes, AChaseEndsWhenBothAreRammedAndTrafficCostsTheSafetyStar) {
     EXPECT_FALSE(hit(blue, red, 50));
     EXPECT_FALSE(hit(player, blue, 50));
