@@ -119,6 +119,7 @@ void MissionManager::MissionEnded(Handle<MissionHandler> inMission, bool wasCanc
     currentMission->repatriateSubs();
     currentMission->end(wasCancelled);
     if (MissionStarter::self) MissionStarter::self->hideGO();
+    Moo_MissionStart::close();
     Moo_Eval::show();
     if (PlayerGPSHandler::self) PlayerGPSHandler::self->endMission(inMission);
     UpdateMissions(false, true);

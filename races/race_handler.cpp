@@ -67,9 +67,7 @@ Handle<Motorcycle_Controller> RaceHandler::carForSlot(int slot) const {
 }
 
 void RaceHandler::putOnGrid(Motorcycle_Controller& car, int slot) {
-    if (const auto start = startPositions[slot]) {
-        car.object().setPose(start->position() + kUp * kGridDrop, start->rotation());
-    }
+    placeOnGrid(car.object(), slot);
     car.makeCompetitor(slot, RaceManager::getCharacterForCompetitor(slot));
     car.competitor->m_AIEnabled = true;
     car.object().setActive(slot == 0 || !RaceManager::isFirstRace());
@@ -78,12 +76,27 @@ void RaceHandler::putOnGrid(Motorcycle_Controller& car, int slot) {
     if (slot > 0) makeOpponent(car);
 }
 
+void RaceHandler::placeOnGrid(SceneObject& car, int slot) const {
+    if (const auto start = elementOrEmpty(startPositions, slot)) {
+        car.setPose(start->position() + kUp * kGridDrop, start->rotation());
+    }
+}
+
+void RaceHandler::returnToGrid(Motorcycle_Controller& car, int slot) const {
+    placeOnGrid(car.object(), slot);
+    if (const auto body = car.get<Rigidbody>()) {
+        body->setVelocity(kZero);
+        body->setAngularVelocity(kZero);
+    }
+}
+
 void RaceHandler::begin() {
     if (!introPostarget) log::error("Set campostarget");
     RaceManager::hideOtherTriggers();
     setTriggers(true, false);
     myState = RaceState::INIT;
     refreshStart();
+    givenUp = false;
     didBreakage = false;
     for (int star = 0; star < countOf(stars_); ++star) starsAtStart_[star] = getStar(star);
     log::info("-----S1startend {} {}", starsAtStart_[0], starsEarned_[0]);

@@ -43,6 +43,7 @@ public:
 
     RaceState myState = RaceState::INIT;
     double startTime = 0;
+    bool givenUp = false;  ///< the run was left before the player's finish, so it has no place
     std::vector<Handle<Motorcycle_Controller>> spawnedCars;  ///< by slot
 
     void setup(bool isRetrying);
@@ -50,6 +51,8 @@ public:
     void end(bool wasCancelled);
     /// Destroys the grid, the player's car included.
     void deSpawn();
+    /// Back to its start position, at rest: all a car may be given before the start.
+    void returnToGrid(Motorcycle_Controller& car, int slot) const;
     void refreshStart();
     bool active() const { return myState == RaceState::PLAYING || myState == RaceState::OUTRO; }
     bool isCountingDown() const { return myState == RaceState::INIT || myState == RaceState::INTRO; }
@@ -109,6 +112,7 @@ public:
 private:
     Handle<Motorcycle_Controller> carForSlot(int slot) const;
     void putOnGrid(Motorcycle_Controller& car, int slot);
+    void placeOnGrid(SceneObject& car, int slot) const;
     void cullRoads(bool forceAll);
     void awardStar(int star);
     std::string starKey(int star) const;

@@ -94,6 +94,7 @@ void RaceManager::raceEnded(Handle<RaceHandler>, bool wasCancelled, bool restart
     stopTimeEffects();
     Instructor::lastTotalScore = 0;
     currentRace->end(wasCancelled);
+    Moo_MissionStart::close();
     if (restarting) {
         currentRace->deSpawn();
     } else {
@@ -104,7 +105,9 @@ void RaceManager::raceEnded(Handle<RaceHandler>, bool wasCancelled, bool restart
 }
 
 void RaceManager::cancelRace(bool restarting) {
-    if (currentRace) raceEnded(currentRace, true, restarting);
+    if (!currentRace) return;
+    currentRace->givenUp = true;
+    raceEnded(currentRace, true, restarting);
 }
 
 // Only the player's race car ends a tutorial step or slow motion, and it may be gone before it does.

@@ -6,6 +6,7 @@
 #include "missions/mission_handler.h"
 #include "missions/mission_manager.h"
 #include "races/competitor/competitor.h"
+#include "races/race_handler.h"
 #include "races/race_manager.h"
 #include "ui/minimap/minimap_manager.h"
 #include "ui/screens/moo_eval.h"
@@ -45,8 +46,8 @@ void Motorcycle_Controller::nativeRestore() {
     if (_carMain) _carMain->resetValues();
     setValues(1, 0, 0, 0);
 
-    if (RaceManager::currentRace && competitor) {
-        if (!isAI) {
+    if (const Handle<RaceHandler> race = RaceManager::currentRace; race && competitor) {
+        if (!isAI && !race->isCountingDown()) {
             for (const char* line : {"", "", "GO!"}) Instructor::flash(line);
         }
         competitor->doUnstick(true, false);

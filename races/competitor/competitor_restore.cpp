@@ -37,6 +37,10 @@ constexpr float kPeakDamping = 0.95f;
 
 void Competitor::doUnstick(bool inGotoWaypoint, bool doTheJingleThing) {
     if (disableUnstick || Motorcycle_Controller::disableRestore) return;
+    // The course ahead is no place to wait for the start.
+    if (const Handle<RaceHandler> race = RaceManager::currentRace; race && race->isCountingDown()) {
+        return race->returnToGrid(*myController, myID);
+    }
     _reverseTime = kIdle;
     if (isFlashing()) stopFlash();
     cancelSlowTime();

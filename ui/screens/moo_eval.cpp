@@ -103,7 +103,11 @@ void Moo_Eval::evalRetry() {
     popDown(false);
     StateManager::evalClosed();
 
-    if (!mission) return RaceManager::startRace(RaceManager::lastRace);
+    if (!mission) {
+        // The tutorial's course need not be open yet: what its card offers again is the tutorial.
+        if (wasFirstRace) RaceManager::clearTutorial();
+        return RaceManager::startRace(RaceManager::lastRace);
+    }
     // No giver ticks behind the card, so the mission on offer is still the one that ended.
     MissionManager::MissionStarted(MissionStarter::currentMisison(), true);
     if (const Handle<MissionStarter> hud = MissionStarter::self) {

@@ -33,9 +33,11 @@ void Moo_Eval::resetStars() {
     }
 }
 
-// A mission has no places.
+// A mission has no places, nor has a race that was given up.
 void Moo_Eval::choosePlacePicture() {
-    const int place = MissionManager::lastMission ? -1 : RaceManager::getPositionForCompetitor(0);
+    const Handle<RaceHandler> race = RaceManager::lastRace;
+    const bool placed = !MissionManager::lastMission && race && !race->givenUp;
+    const int place = placed ? RaceManager::getPositionForCompetitor(0) : -1;
     showOnly(img_eval_sources, place);
     img_eval = elementOrEmpty(img_eval_sources, place);
     if (img_eval && img_eval_start) {

@@ -57,6 +57,15 @@ void Moo_MissionStart::show() {
     MooManager::show("moo_missionstart");
 }
 
+void Moo_MissionStart::close() {
+    const Handle<MooMenu> intro = MooManager::self ? MooManager::self->getMenu("moo_missionstart") : nullptr;
+    if (doingIntro && intro) intro->popDown(true);
+    doingIntro = false;
+    // The HUD's return after a start belongs to the run that started.
+    Screen_Manager::debugTimer = 0;
+    if (StateManager::doingMissionIntro()) StateManager::evalIntroClosed();
+}
+
 void Moo_MissionStart::safeStart() {
     if (blinkText) blinkWidget = blinkText->get<Widget>();
 }

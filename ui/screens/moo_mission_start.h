@@ -22,6 +22,8 @@ public:
     float minUpdateTime = 0.05f;                             ///< s between two typed characters
 
     static void show();
+    /// Ends an intro whose race or mission has ended before its start, and what the intro opened.
+    static void close();
 
     void storedFields(Fields& f) override {
         MooMenu::storedFields(f);
