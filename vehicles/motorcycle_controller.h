@@ -106,7 +106,7 @@ public:
     bool wheelFRdown = false;
     bool wheelRLdown = false;
     bool wheelRRdown = false;
-    float timeOffGround = 0;  ///< unscaled seconds, like the next two
+    float timeOffGround = 0;  ///< real seconds while the world runs, like the next two
     float lastTimeOffGround = 0;
     float timeOnGround = 0;
 
