@@ -62,7 +62,7 @@ void Motorcycle_Controller::useNos(bool /*wasShake*/, bool driftOverride, bool a
     if (introRuns()) return;
     const bool byButton = !driftOverride && !airtimeOverride && !takedownOverride && !autoBoost;
     if (byButton && boostLevel > 0 && competitor) competitor->boosted();
-    if (byButton && _boostFuel <= boostFuelMin) return;
+    if (byButton && !takesButtonBoost()) return;
 
     if (isAI) {
         // The race asks nearly every step: a request during a boost must not pile up boost time.
@@ -72,6 +72,10 @@ void Motorcycle_Controller::useNos(bool /*wasShake*/, bool driftOverride, bool a
     } else if (boostLevel == 0) {
         startFreeBoost(driftOverride, airtimeOverride, takedownOverride, autoBoost);
     }
+}
+
+bool Motorcycle_Controller::takesButtonBoost() const {
+    return !introRuns() && _boostFuel > boostFuelMin;
 }
 
 void Motorcycle_Controller::startButtonBoost() {
