@@ -26,8 +26,11 @@ public:
     /// What menus, tweens and HUD controls do while they move.
     static void uiAnimated() { fullUpdateFrames = 25; }
 
-    /// Real seconds of this frame while the world runs, in slow motion too; none while it stands still.
-    static float worldSeconds() { return time::frameScale() > kPausedScale ? time::unscaledDelta() : 0; }
+    /// Slower than this the world stands, as in a pause or a race lesson; the slowest slow motion is 0.25.
+    static constexpr float kStandingScale = 0.01f;
+
+    /// Real seconds of this frame while the world runs, in slow motion too; none while it stands.
+    static float worldSeconds() { return time::frameScale() >= kStandingScale ? time::unscaledDelta() : 0; }
 
     static bool doingTutorial() { return tutorialTarg != 1; }
     static bool noEffects() { return !doingPause && !doingBackScreen && !doingTutorial(); }

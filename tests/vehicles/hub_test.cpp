@@ -80,8 +80,10 @@ TEST_F(Hub, AirTimeRunsWithTheWorldInSlowMotionButNotWhileItStands) {
         double stopped, flying;
         int boostLevel;
     };
+    const auto lesson = [](bool on) { FrameTicker::doTutorial(on ? 0.001f : 1); };
     const Case cases[] = {{"pause", FrameTicker::doPause, 1, 3, 0.3, 0},
                           {"back screen", FrameTicker::doBackScreen, 1, 3, 0.3, 0},
+                          {"race lesson", lesson, 1, 3, 0.3, 0},
                           {"slow motion", nullptr, 0.25f, 0, 1.2, 1}};
     for (const Case& c : cases) {
         car->endBoost();
