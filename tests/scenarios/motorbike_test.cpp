@@ -166,6 +166,24 @@ TEST_F(Motorbike, TheHudShowsTheControlsOfTheSteeringChosenAndLetsGoOfThemWhenSh
     EXPECT_FALSE(bike().isRightDown());
 }
 
+// The finger was lifted while the HUD was hidden under it, so its control never heard of it.
+TEST_F(Motorbike, LetsGoOfTheBrakeWhoseReleaseWasLost) {
+    startAt(10);
+    session.press("hud_backward");
+    ASSERT_TRUE(bike().isBackwardDown());
+    const auto& controls = mobileHUD_handler::currentList;
+    const auto brake =
+        std::ranges::find(controls, "hud_backward", [](auto hud) { return hud->object().name(); });
+    ASSERT_NE(brake, controls.end());
+    const Handle<SceneObject> panel = (*brake)->object().parent();
+    panel->setActive(false);
+    session.release("hud_backward");
+    panel->setActive(true);
+    session.wait(1.5);
+    EXPECT_FALSE(bike().isBackwardDown());
+    EXPECT_GT(speed(), 10);
+}
+
 TEST_F(Motorbike, TheGaragesPreviewIsNotThePlayersBike) {
     const Handle<BikeControl> ridden = BikeControl::Instance;
     EXPECT_TRUE(ridden == vehicle()._bikeControl);
