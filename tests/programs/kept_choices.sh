@@ -9,9 +9,10 @@ status=0
 
 # choose BUTTON: boots on the saves, clicks it in the settings and is killed as soon as it says so.
 choose() {
-    coproc GAME { "$bin/playtest" --no-render --data-dir "$saves" <(printf 'tap btn_no\ntap %s\nstate menu\nwait 3600\n' "$1") 2>/dev/null; }
+    local script='tap btn_no\ntap %s\nstate menu\nwait 3600\n'
+    coproc GAME { exec "$bin/playtest" --no-render --data-dir "$saves" <(printf "$script" "$1") 2>/dev/null; }
     game=$GAME_PID
-    read -r -t 120 -u "${GAME[0]}" _ || echo "the game never clicked $1"
+    read -r -t 120 -u "${GAME[0]}" _ || { echo "the game never clicked $1"; status=1; }
     kill -KILL "$game"
     wait "$game" 2>/dev/null
 }
