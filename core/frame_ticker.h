@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/time.h"
 
 namespace adeda {
 
@@ -24,6 +25,12 @@ public:
     static void doTutorial(float inVal) { tutorialTarg = inVal; }
     /// What menus, tweens and HUD controls do while they move.
     static void uiAnimated() { fullUpdateFrames = 25; }
+
+    /// Slower than this the world stands, as in a pause or a race lesson; the slowest slow motion is 0.25.
+    static constexpr float kStandingScale = 0.01f;
+
+    /// Real seconds of this frame while the world runs, in slow motion too; none while it stands.
+    static float worldSeconds() { return time::frameScale() >= kStandingScale ? time::unscaledDelta() : 0; }
 
     static bool doingTutorial() { return tutorialTarg != 1; }
     static bool noEffects() { return !doingPause && !doingBackScreen && !doingTutorial(); }

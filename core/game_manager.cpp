@@ -39,6 +39,7 @@ void countStart() {
 void turnTiltOffWithoutSensor() {
     if (!input::hasAccelerometer() && !prefs::has(SetAccelerometer::kKey)) {
         prefs::setInt(SetAccelerometer::kKey, 0);
+        prefs::save();
     }
 }
 

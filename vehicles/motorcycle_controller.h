@@ -106,7 +106,7 @@ public:
     bool wheelFRdown = false;
     bool wheelRLdown = false;
     bool wheelRRdown = false;
-    float timeOffGround = 0;  ///< unscaled seconds, like the next two
+    float timeOffGround = 0;  ///< real seconds while the world runs, like the next two
     float lastTimeOffGround = 0;
     float timeOnGround = 0;
 
@@ -149,6 +149,8 @@ public:
     /// With every flag false it is the player's button and costs fuel; any override makes it free.
     void useNos(bool wasShake, bool driftOverride, bool airtimeOverride, bool takedownOverride,
                 bool autoBoost);
+    /// Whether a button boost would be taken now: there is fuel for it and no race is being introduced.
+    bool takesButtonBoost() const;
     void useBrake(bool isHeld);
     void endBoost();
     bool boosting() const { return _boostTime > 0; }

@@ -1,3 +1,4 @@
+#include "core/frame_ticker.h"
 #include "core/game_manager.h"
 #include "core/sound/sound_handler.h"
 #include "core/state_manager.h"
@@ -61,15 +62,20 @@ void Motorcycle_Controller::useNos(bool /*wasShake*/, bool driftOverride, bool a
     if (introRuns()) return;
     const bool byButton = !driftOverride && !airtimeOverride && !takedownOverride && !autoBoost;
     if (byButton && boostLevel > 0 && competitor) competitor->boosted();
-    if (byButton && _boostFuel <= boostFuelMin) return;
+    if (byButton && !takesButtonBoost()) return;
 
     if (isAI) {
-        _boostTime += kComputerBoostLength;
+        // The race asks nearly every step: a request during a boost must not pile up boost time.
+        if (!boosting()) _boostTime = kComputerBoostLength;
     } else if (byButton) {
         startButtonBoost();
     } else if (boostLevel == 0) {
         startFreeBoost(driftOverride, airtimeOverride, takedownOverride, autoBoost);
     }
+}
+
+bool Motorcycle_Controller::takesButtonBoost() const {
+    return !introRuns() && _boostFuel > boostFuelMin;
 }
 
 void Motorcycle_Controller::startButtonBoost() {
@@ -120,8 +126,9 @@ float Motorcycle_Controller::getRemainingBoostTime() {
     return _playerCar && GameManager::playerInGame() ? _playerCar->_boostTime : 0;
 }
 
+// Real seconds, so that slow motion does not change how long a jump counts, but not while the world stands.
 void Motorcycle_Controller::updateGroundTimers() {
-    const float dt = time::unscaledDelta();
+    const float dt = FrameTicker::worldSeconds();
     if (!isGrounded()) {
         if (!Moo_MissionStart::doingIntro) timeOffGround += dt;
         timeOnGround = 0;

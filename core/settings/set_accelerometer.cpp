@@ -10,6 +10,7 @@ ADEDA_COMPONENT(SetAccelerometer);
 void SetAccelerometer::onClick() {
     CarMain::accelerometerControls = setAccelerometer;
     prefs::setInt(kKey, setAccelerometer);
+    prefs::save();
 }
 
 bool SetAccelerometer::isInForce() const {

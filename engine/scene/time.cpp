@@ -68,6 +68,10 @@ float scale() {
     return state.nextScale;
 }
 
+float frameScale() {
+    return state.frameScale;
+}
+
 void setScale(float scale) {
     if (!(scale >= 0 && scale <= 100)) return log::error("The time scale cannot be {}", scale);
     state.nextScale = scale;

@@ -25,8 +25,11 @@ bool inPhysicsStep();
 /// How far game time has run past the last physics step, 0..1 of a step.
 float stepFraction();
 
+/// The time scale asked for the next frame.
 float scale();
 /// Takes effect with the next frame.
 void setScale(float scale);
+/// The time scale that this frame runs at.
+float frameScale();
 
 }  // namespace adeda::time

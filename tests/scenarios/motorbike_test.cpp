@@ -4,6 +4,7 @@
 #include "missions/stunts/simple_bonus_handler.h"
 #include "tests/scenarios/proving_ground.h"
 #include "ui/hud/mobile_hud_handler.h"
+#include "vehicles/bike/bike_animation.h"
 #include "vehicles/bike/bike_control.h"
 #include "vehicles/car_main.h"
 #include "vehicles/effects/skidmarks.h"
@@ -31,6 +32,27 @@ protected:
         return counter - before;
     }
 };
+
+// Only the chopper's rider can be thrown, and then every rider can.
+class ThrownRider : public ProvingGround {
+protected:
+    void SetUp() override { enter(9); }
+};
+
+TEST_F(ThrownRider, LeavesABikeWithNoThrottleThatRunsDown) {
+    startAt(25);
+    // Something at the height of his chest, gone before the bike reaches it.
+    const Handle<SceneObject> probe = pose().findDescendant("crash_probe");
+    ASSERT_TRUE(probe);
+    const Handle<SceneObject> bar =
+        testing_ground::addBlock(probe->position() + pose().forward() * 1.6f, {2, 0.2f, 0.2f})->object();
+    ASSERT_TRUE(session.waitUntil([] { return BikeControl::Instance->crash; }, 0.1));
+    destroyNow(bar);
+    const float thrownAt = BikeControl::Instance->speed;
+    session.wait(2.5);
+    EXPECT_TRUE(BikeControl::Instance->crash);
+    EXPECT_LT(BikeControl::Instance->speed, thrownAt * 0.7f) << "km/h";
+}
 
 TEST_F(Motorbike, GoesUpThroughItsGearsBrakesIntoReverseAndComesBack) {
     startAt(0);
@@ -142,6 +164,24 @@ TEST_F(Motorbike, TheHudShowsTheControlsOfTheSteeringChosenAndLetsGoOfThemWhenSh
     EXPECT_TRUE(bike().isRightDown());
     mobileHUD_handler::refresh();
     EXPECT_FALSE(bike().isRightDown());
+}
+
+// The finger was lifted while the HUD was hidden under it, so its control never heard of it.
+TEST_F(Motorbike, LetsGoOfTheBrakeWhoseReleaseWasLost) {
+    startAt(10);
+    session.press("hud_backward");
+    ASSERT_TRUE(bike().isBackwardDown());
+    const auto& controls = mobileHUD_handler::currentList;
+    const auto brake =
+        std::ranges::find(controls, "hud_backward", [](auto hud) { return hud->object().name(); });
+    ASSERT_NE(brake, controls.end());
+    const Handle<SceneObject> panel = (*brake)->object().parent();
+    panel->setActive(false);
+    session.release("hud_backward");
+    panel->setActive(true);
+    session.wait(1.5);
+    EXPECT_FALSE(bike().isBackwardDown());
+    EXPECT_GT(speed(), 10);
 }
 
 TEST_F(Motorbike, TheGaragesPreviewIsNotThePlayersBike) {

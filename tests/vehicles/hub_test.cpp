@@ -1,3 +1,4 @@
+#include "core/frame_ticker.h"
 #include "core/tt.h"
 #include "engine/carkit/car_controller.h"
 #include "engine/input/input_feed.h"
@@ -66,6 +67,55 @@ TEST_F(Hub, OnlyAJumpOfOverASecondEarnsABoost) {
         runFrames(1);
         EXPECT_EQ(car->boostLevel, airtime > 1 ? 1 : 0);
     }
+}
+
+// Air time is counted in real seconds while the world runs, so slow motion does not shorten a jump, but a
+// stop of the world is no part of it.
+TEST_F(Hub, AirTimeRunsWithTheWorldInSlowMotionButNotWhileItStands) {
+    spawn<FrameTicker>();
+    struct Case {
+        const char* what;
+        void (*stop)(bool);
+        float scale;
+        double stopped, flying;
+        int boostLevel;
+    };
+    const auto lesson = [](bool on) { FrameTicker::doTutorial(on ? 0.001f : 1); };
+    const Case cases[] = {{"pause", FrameTicker::doPause, 1, 3, 0.3, 0},
+                          {"back screen", FrameTicker::doBackScreen, 1, 3, 0.3, 0},
+                          {"race lesson", lesson, 1, 3, 0.3, 0},
+                          {"slow motion", nullptr, 0.25f, 0, 1.2, 1}};
+    for (const Case& c : cases) {
+        car->endBoost();
+        FrameTicker::doTutorial(c.scale);
+        setWheelsDown(false);
+        runFor(c.flying / 2);
+        if (c.stop) c.stop(true);
+        runFor(c.stopped);
+        if (c.stop) c.stop(false);
+        runFor(c.flying / 2);
+        setWheelsDown(true);
+        runFrames(1);
+        EXPECT_EQ(car->boostLevel, c.boostLevel) << c.what;
+        EXPECT_NEAR(car->lastTimeOffGround, c.flying, 0.05) << c.what;
+    }
+    FrameTicker::doTutorial(1);
+}
+
+TEST_F(Hub, AnOpponentBoostsAsOftenAsItAsksButNoLongerEachTime) {
+    const Handle<Motorcycle_Controller> opponent = makeVehicle("opponent", kZero);
+    opponent->isAI = true;
+    runFrames(1);
+    for (int frame = 0; frame < 120; ++frame) {
+        opponent->useNos(false, false, false, false, false);
+        runFrames(1);
+    }
+    EXPECT_TRUE(opponent->boosting());
+    EXPECT_LE(opponent->boostTime(), 1.4f);
+    runFor(1.5);
+    EXPECT_FALSE(opponent->boosting());
+    opponent->useNos(false, false, false, false, true);
+    EXPECT_FLOAT_EQ(opponent->boostTime(), 1.4f);
 }
 
 TEST_F(Hub, ADriftChargesFuelAndWithholdsTheBrakeUntilItIsLetGo) {

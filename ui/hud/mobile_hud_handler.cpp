@@ -17,6 +17,7 @@
 #include "vehicles/bike/bike_control.h"
 #include "vehicles/cameras/camera_switch.h"
 #include "vehicles/car_main.h"
+#include "vehicles/hud/nos_button.h"
 #include "vehicles/motorcycle_controller.h"
 #include "world/c_object.h"
 #include "world/c_object_manager.h"
@@ -57,7 +58,9 @@ void brake() {
     if (const auto player = Motorcycle_Controller::playerCar()) player->useBrake(false);
 }
 
+/// A plain boost is paid with fuel, and the gauge on the button says when it may be had.
 void boost(bool automatic) {
+    if (!automatic && !NosButton::pressAllowed()) return;
     if (const auto player = Motorcycle_Controller::playerCar())
         player->useNos(false, false, false, false, automatic);
 }

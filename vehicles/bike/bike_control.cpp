@@ -72,6 +72,7 @@ void BikeControl::onFrame() {
     accel = 0;
     relativeSteeringSpeed = time::delta() * steeringSpeed;
     readInput();
+    if (crash) accel = 0;  // nobody holds the throttle of a bike whose rider is off
     runGearbox();
     updateLean();
 }

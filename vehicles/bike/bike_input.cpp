@@ -56,6 +56,8 @@ void BikeControl::readInput() {
         _steer = AI_STEER;
         accel = AI_ACCEL;
     } else {
+        // A touch control can lose its release, when its panel is hidden under the finger.
+        if (!lastKeyWasJoyad && input::fingers().empty()) backwardButton = false;
         accel = playerThrottle();
         _steer = moveTowards(_steer, steeringTarget(), relativeSteeringSpeed);
     }

@@ -15,6 +15,16 @@ namespace {
 constexpr float kReadyAlpha = 0.75f;
 constexpr float kDimAlpha = 0.25f;
 
+bool racing() {
+    const Handle<RaceHandler> race = RaceManager::currentRace;
+    return race && race->myState == RaceHandler::RaceState::PLAYING;
+}
+
+/// Whole thirds of the tank.
+int fuelStep(const Motorcycle_Controller& player) {
+    return truncateToInt(player.boostFuel() * 3);
+}
+
 void showStep(Handle<SpriteWidget> sprite, const std::vector<std::string>& names, int step) {
     if (sprite && isIndexOf(step, names) && sprite->spriteName() != names[step])
         sprite->setSpriteName(names[step]);
@@ -22,12 +32,17 @@ void showStep(Handle<SpriteWidget> sprite, const std::vector<std::string>& names
 
 }  // namespace
 
+bool NosButton::pressAllowed() {
+    const Handle<Motorcycle_Controller> player = Motorcycle_Controller::playerCar();
+    if (!player) return false;
+    return !RaceManager::currentRace || (racing() && player->takesButtonBoost());
+}
+
 void NosButton::onFrame() {
     const Handle<Motorcycle_Controller> player = Motorcycle_Controller::playerCar();
-    const Handle<RaceHandler> race = RaceManager::currentRace;
-    const bool racing = player && race && race->myState == RaceHandler::RaceState::PLAYING;
-    const int step = racing ? truncateToInt(player->boostFuel() * 3) : 0;
-    canBoost = step >= 1 && !player->boosting();
+    const int step = player && racing() ? fuelStep(*player) : 0;
+    // Any fuel above the least pays for a whole boost, and a press during a boost doubles it.
+    canBoost = racing() && pressAllowed();
 
     const float alpha = canBoost ? kReadyAlpha : kDimAlpha;
     if (ringSprite && ringSprite->alpha() != alpha) ringSprite->setAlpha(alpha);
