@@ -28,6 +28,8 @@ constexpr float kRollingSpeed = 0.1f;  // m/s; below it the backward key reverse
 constexpr float kResetCooldown = 0.5f;
 constexpr float kRestoreCooldown = 3;
 constexpr Vec3 kResetShift{0.5f, 1.6f, 0.5f};
+// The up axis' height of a car on its side: 70 degrees off upright, where race cars count as tipped over.
+constexpr float kTippedOver = 0.34f;
 
 bool heldOnGrid() {
     using enum RaceHandler::RaceState;
@@ -98,14 +100,16 @@ void CarMain::SendInput() {
 
 void CarMain::resetVehicle(bool toStart) {
     resetValues();
-    if (myController && myController->isPlayerCar()) {
+    const bool isPlayer = myController && myController->isPlayerCar();
+    if (isPlayer) {
         CamSmoothFollow::stuckInWater = false;
-        MissionManager::notifyFlip();
         if (toStart) CamSmoothFollow::setNewTargetFlag();
     }
     if (carResetCooldown > 0) return;
 
     SceneObject& car = object();
+    // Only a rescue from the side or the roof is a wreck; a reset on the wheels costs the mission nothing.
+    if (isPlayer && car.up().y < kTippedOver) MissionManager::notifyFlip();
     CrashLogger::registerRestore(Screen_Manager::currentlyStunt ? 0 : 1, car.position(), car.forward(),
                                  car.up(), true);
     carResetCooldown = toStart ? kRestoreCooldown : kResetCooldown;

@@ -56,7 +56,8 @@ std::string packageGoal(const std::string& colour, Unlock type, int goal) {
 }
 
 std::string distanceGoal(int metres) {
-    const std::string driven = text::number(Instructor::distanceDriven() / 1000, "#.##");
+    // Up to two decimals, with a zero before the point: "0" and "0.5" rather than nothing and ".5".
+    const std::string driven = text::number(Instructor::distanceDriven() / 1000, "0.##");
     return "Drive " + TT::blue(metres / 1000) + "km to unlock! " + tally(TT::blue(driven), metres / 1000);
 }
 

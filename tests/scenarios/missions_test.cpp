@@ -28,6 +28,7 @@
 #include "ui/minimap/minimap_manager.h"
 #include "ui/screens/moo_eval.h"
 #include "vehicles/cameras/cam_smooth_follow.h"
+#include "vehicles/car_main.h"
 #include "vehicles/motorcycle_controller.h"
 #include "world/traffic/c_vehicle.h"
 
@@ -39,6 +40,7 @@ using Vehicle = Handle<Motorcycle_Controller>;
 
 // The city's missions by number, and the vehicles that ride them.
 constexpr int kDiamondDash = 0;
+constexpr int kOneThatGotAway = 1;
 constexpr int kSpecialDelivery = 2;
 constexpr int kAirFreight = 3;
 constexpr int kFirstCar = 0;
@@ -418,6 +420,36 @@ constexpr int kFourStars = static_cast<int>(MissionHandler::CompletionTypes::Fou
 
 int starsOf(int stored) {
     return stored == kFourStars ? 4 : (stored == kThreeStars ? 3 : 0);
+}
+
+TEST_F(Missions, OnlyResettingAWreckCostsTheNoDamageStar) {
+    boot(kFirstCar);
+    MissionHandler& mission = start(kOneThatGotAway);
+    session.play("tap btn_play\nkey down Space\nwait 8\ntap hud_reset\nwait 1\nkey up Space");
+    EXPECT_FALSE(mission.carGotFlipped) << "a car on its wheels";
+    EXPECT_FALSE(hasText("Wrecked it!"));
+
+    // A car on its roof would roll back onto its wheels by itself, so it is held there until it is reset.
+    Motorcycle_Controller& player = *Motorcycle_Controller::playerCar();
+    SceneObject& car = player.object();
+    const Quat onItsRoof = fromEuler(0, car.eulerAngles().y, 0) * fromEuler(0, 0, 180);
+    const Vec3 roofDown = car.position() + kUp * 1.5f;
+    bool held = true;
+    session.driver = [&] {
+        held = held && CarMain::Instance->carResetCooldown <= 0;
+        if (!held) return;
+        car.setPose(roofDown, onItsRoof);
+        player.body->setVelocity(kZero);
+        player.body->setAngularVelocity(kZero);
+    };
+    session.wait(0.5);
+    EXPECT_LT(car.up().y, 0);
+    EXPECT_FALSE(mission.carGotFlipped);
+    session.play("tap hud_reset\nwait 0.3");
+    session.driver = nullptr;
+    EXPECT_TRUE(mission.carGotFlipped);
+    EXPECT_TRUE(hasText("Wrecked it!"));
+    EXPECT_GT(car.up().y, 0.99f);
 }
 
 TEST(MissionStars, AreStoredSurviveARestartAndCountAsPackages) {

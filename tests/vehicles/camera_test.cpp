@@ -89,6 +89,17 @@ protected:
 
     float goal() const { return chase->orbitOffsetTarg; }
 
+    /// Degrees through which the view turns over the seconds, each frame's turn taken the short way.
+    float viewTurning(double seconds) {
+        float turned = 0;
+        for (int frame = 0; frame < roundToInt(seconds * 60); ++frame) {
+            const float before = CamSmoothFollow::orbitOffset;
+            runFrames(1);
+            turned += std::abs(deltaAngle(before, CamSmoothFollow::orbitOffset));
+        }
+        return turned;
+    }
+
     Handle<CamSmoothFollow> chase = spawn<CamSmoothFollow>("camera");
 };
 
@@ -119,6 +130,30 @@ TEST_F(GarageOrbit, OnlyTheFirstFingerTurnsTheViewAndOnlyUntilItLifts) {
     fingerMove(0, {120, 400});
     runFrames(1);
     EXPECT_FLOAT_EQ(goal(), dragged - 20);
+}
+
+TEST_F(GarageOrbit, TheViewComesBackTheShortWayRound) {
+    using namespace input::feed;
+    CamSmoothFollow::orbitAutoResetCountdown = -1;
+    for (int sweep = 0; sweep < 2; ++sweep) {
+        fingerDown(0, {100, 400});
+        runFrames(1);
+        for (float x = 150; x <= 1100; x += 50) {
+            fingerMove(0, {x, 400});
+            runFrames(1);
+        }
+        fingerUp(0);
+        runFrames(1);
+    }
+    EXPECT_LT(goal(), -720) << "dragged round two turns";
+    runFor(2.5);
+    ASSERT_EQ(CamSmoothFollow::orbitAutoResetCountdown, -1);
+    EXPECT_LE(viewTurning(15), 180 + 15) << "half a turn at most, and 15 s of the automatic turn";
+
+    // The automatic turn, as it passes a whole turn.
+    chase->autoRotateyThingie = 359.5f;
+    CamSmoothFollow::orbitOffset = 359.5f;
+    EXPECT_LT(viewTurning(2), 5);
 }
 
 }  // namespace

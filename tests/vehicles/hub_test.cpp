@@ -254,10 +254,12 @@ TEST_F(Hub, TheCatalogueTellsGoalsAndSurvivesABadStoredId) {
     catalogue->availableVehicles = {makeVehicle("first", kZero), car};
     car->myUnlockType = Motorcycle_Controller::UNLOCKTYPE::DISTANCE;
     car->myUnlockValue = 2500;
-    Instructor::setDistanceDriven(2250);
-    EXPECT_FALSE(VehicleManager::isVehicleUnlocked(1));
-    EXPECT_EQ(VehicleManager::vehicleUnlockString(1),
-              "Drive " + TT::blue(2) + "km to unlock! (" + TT::blue("2.25") + "/" + TT::blue(2) + ")");
+    for (const auto& [metres, driven] : {std::pair{0.0f, "0"}, {500.0f, "0.5"}, {2250.0f, "2.25"}}) {
+        Instructor::setDistanceDriven(metres);
+        EXPECT_FALSE(VehicleManager::isVehicleUnlocked(1));
+        EXPECT_EQ(VehicleManager::vehicleUnlockString(1),
+                  "Drive " + TT::blue(2) + "km to unlock! (" + TT::blue(driven) + "/" + TT::blue(2) + ")");
+    }
     Instructor::setDistanceDriven(2500);
     EXPECT_TRUE(VehicleManager::isVehicleUnlocked(1));
 

@@ -8,6 +8,7 @@
 #include "engine/physics/wheel_collider.h"
 #include "missions/mission_manager.h"
 #include "vehicles/bike/bike_control.h"
+#include "vehicles/cameras/cam_smooth_follow.h"
 #include "vehicles/motorcycle_controller.h"
 
 namespace adeda {
@@ -29,6 +30,8 @@ int telemetryMode() {
 }  // namespace
 
 void BikeControl::resetVehicle(bool toStart) {
+    // A rescue moves the bike far, so the camera must start again behind it rather than fly after it.
+    if (toStart && myController && myController->isPlayerCar()) CamSmoothFollow::setNewTargetFlag();
     if (answerRepeatedReset()) return;
     SceneObject& bike = object();
     CrashLogger::registerRestore(telemetryMode(), bike.position(), bike.forward(), bike.up(), false);

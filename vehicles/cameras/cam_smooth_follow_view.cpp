@@ -79,11 +79,16 @@ void CamSmoothFollow::checkOrbit() {
         if (orbitAutoResetCountdown == -1) {
             orbitOffsetTarg = defaultOrbit();
             autoRotateyThingie = 0;
+            // However many turns the finger made, the view comes back the short way.
+            orbitOffset = orbitOffsetTarg - deltaAngle(orbitOffset, orbitOffsetTarg);
         }
     }
     if (orbitAutoResetCountdown == -1 && GameManager::playerInGarage()) {
-        autoRotateyThingie = repeat(autoRotateyThingie + time::unscaledDelta(), 360);
+        const float turned = autoRotateyThingie + time::unscaledDelta();
+        autoRotateyThingie = repeat(turned, 360);
         orbitOffsetTarg = autoRotateyThingie + defaultOrbit();
+        // A whole turn dropped from the goal is dropped from the view too, which then looks the same.
+        orbitOffset += autoRotateyThingie - turned;
     }
     if (finger) followDrag(finger->x);
     orbitOffset += (orbitOffsetTarg - orbitOffset) * time::delta() * kOrbitEasing;
