@@ -1,5 +1,6 @@
 // The boost button of a race, pressed every way a player can press it.
 #include "engine/scene/scene.h"
+#include "engine/uikit/sprite_widget.h"
 #include "tests/scenarios/proving_ground.h"
 #include "vehicles/hud/nos_button.h"
 
@@ -23,6 +24,10 @@ protected:
         if (boosting) vehicle().useNos(false, false, false, false, true);
         session.wait(0.1);
         const bool lit = gauge->canBoost;
+        // A lit gauge counts the boost that a press gives, even below a third of the tank.
+        if (lit) {
+            EXPECT_NE(gauge->numberSprite->spriteName(), gauge->numberStrings.front()) << how;
+        }
         const int levelBefore = vehicle().boostLevel;
         session.play(how);
         return {lit, vehicle().boostLevel > levelBefore};

@@ -1,5 +1,7 @@
 #include "vehicles/hud/nos_button.h"
 
+#include <algorithm>
+
 #include "engine/base/lists.h"
 #include "engine/uikit/sprite_widget.h"
 #include "races/race_handler.h"
@@ -40,9 +42,10 @@ bool NosButton::pressAllowed() {
 
 void NosButton::onFrame() {
     const Handle<Motorcycle_Controller> player = Motorcycle_Controller::playerCar();
-    const int step = player && racing() ? fuelStep(*player) : 0;
     // Any fuel above the least pays for a whole boost, and a press during a boost doubles it.
     canBoost = racing() && pressAllowed();
+    // A lit gauge never reads 0: the boost that a press would give is shown even below a third of the tank.
+    const int step = std::max(player && racing() ? fuelStep(*player) : 0, canBoost ? 1 : 0);
 
     const float alpha = canBoost ? kReadyAlpha : kDimAlpha;
     if (ringSprite && ringSprite->alpha() != alpha) ringSprite->setAlpha(alpha);
