@@ -11,13 +11,21 @@
 
 namespace adeda {
 
+namespace {
+
+constexpr int kNoScenerySet = -1;  // matches no selector's flags
+
+}  // namespace
+
 void RaceHandler::setTriggers(bool inVal, bool forceAll) {
     for (const Handle<SceneObject> child : object().children()) {
         if (child->name() == "sub_triggers") child->setActive(inVal);
     }
     if (levelBits) {
         levelBits->setActive(inVal);
-        if (RaceSelectorManager::self) RaceSelectorManager::self->enableFor(raceNumber, forceAll);
+        // Off, no race's set stands: every race is switched off in turn on the way to free play.
+        if (RaceSelectorManager::self)
+            RaceSelectorManager::self->enableFor(inVal ? raceNumber : kNoScenerySet, forceAll);
     }
     if (inVal && doCull) cullRoads(forceAll);
 }

@@ -51,7 +51,8 @@ void FenceCollider::collisionEntered(const Collision* c) {
         const float squaredSpeed = lengthSquared(c->relativeVelocity);
         if (squaredSpeed <= sqrVel) return log::info("try fuckin harder {} VS {}", squaredSpeed, sqrVel);
     }
-    pendingHit = true;
+    // Taken as the player's smash by the car's stunts, so a zombie's blow or traffic's knock is not one.
+    if (c && getCarParent(c->body->object())) pendingHit = true;
     bumbled = true;
     _myBody = object().getOrAdd<Rigidbody>();
     if (coll()) setMode(Mode::Fallen);

@@ -10,7 +10,7 @@ class BoxCollider;
 /// A fence panel or small tree that stands firm until something hits it hard enough.
 class FenceCollider : public CObject, public ContactListener {
 public:
-    /// A segment has fallen since the combo detector last looked.
+    /// The player has knocked a segment over since the combo detector last looked.
     static inline bool pendingHit = false;
 
     bool isTree = false;   ///< halves the speed of what fells it

@@ -59,6 +59,8 @@ void Competitor::doTakedown(const Collision* coll) {
         myController->setBoostFuel(myController->boostFuel() + kTakedownFuel);
     }
     if (isPlayerVehicle()) SoundHandler::playClip(SoundHandler::Sounds::clip_smash);
+    // Counted here, where it is announced: slow motion and the flash after a restore skip the reward only.
+    if (isPlayerStillRacing() && RaceManager::currentRace) RaceManager::currentRace->notifyTakedown();
     Instructor::flashAlone(TT::red("TAKEDOWN"));
 }
 
@@ -69,7 +71,6 @@ void Competitor::doSlowTime(bool inWasTakedown) {
     } else {
         myController->useNos(false, false, false, true, false);
     }
-    if (inWasTakedown && RaceManager::currentRace) RaceManager::currentRace->notifyTakedown();
     isSlowing = true;
     wasTakedown = inWasTakedown;
 }

@@ -112,7 +112,7 @@ TEST_F(ZombieTest, LaidOnTheGroundItKeepsRoughlyTheWayItFaced) {
     }
 }
 
-TEST_F(ZombieTest, AHardHitCollectsThePackageAndLeavesItsCarrierLyingThere) {
+TEST_F(ZombieTest, OnlyThePlayersHardHitCollectsThePackageAndLeavesItsCarrierLyingThere) {
     destroyNow(zombie->object());
     spawn<PoolManager>();
     turnIntoZombie(resources::createTemplate("package_3_new"));
@@ -124,13 +124,25 @@ TEST_F(ZombieTest, AHardHitCollectsThePackageAndLeavesItsCarrierLyingThere) {
     zombie->object().add<Ticker>();
     lookFrom({0, 0, 8});
     runFor(5);
-    const Vec3 hitAt = zombie->object().position();
     ASSERT_GT(travelled().z, 6);
+    const auto ram = [&](Handle<SceneObject> vehicle) {
+        vehicle->setPosition(zombie->object().position() + Vec3(3, 1, 0));
+        vehicle->add<BoxCollider>();
+        vehicle->add<Rigidbody>()->setVelocity({-10, 0, 0});
+        runFor(2.5);
+    };
 
-    car->setPosition(hitAt + Vec3(3, 1, 0));
-    car->add<BoxCollider>();
-    car->add<Rigidbody>()->setVelocity({-10, 0, 0});
-    runFor(2.5);
+    const Handle<SceneObject> traffic = scene::create("traffic car");
+    traffic->add<Motorcycle_Controller>([](Motorcycle_Controller& hub) { hub.setEnabled(false); });
+    ram(traffic);
+    EXPECT_FALSE(package->alreadyCollected) << "not for the player";
+    ASSERT_TRUE(zombie);
+    EXPECT_FALSE(zombie->knockingOut);
+    destroyNow(traffic);
+    runFor(0.5);
+
+    const Vec3 hitAt = zombie->object().position();
+    ram(car);
     EXPECT_TRUE(package->alreadyCollected);
     const SceneObject& fallen = package->myZombie->object();
     EXPECT_FALSE(zombie) << "the old carrier is retired";

@@ -28,7 +28,7 @@ private:
     int rams_ = 0;
 };
 
-TEST_F(CrashTest, EveryTakedownThatSlowsTimeCountsOnce) {
+TEST_F(CrashTest, EveryTakedownCountsOnceAndOnlyTheFirstOfASlowMotionSlowsTime) {
     ram(car(1).object(), 10);
     EXPECT_EQ(race->numTakedowns, 0);
 
@@ -37,7 +37,8 @@ TEST_F(CrashTest, EveryTakedownThatSlowsTimeCountsOnce) {
     EXPECT_TRUE(racer(2).doingCinematic());
     EXPECT_NEAR(car(0).boostFuel(), 0.6f, 0.01f);
     racer(0).doTakedown(nullptr);
-    EXPECT_EQ(race->numTakedowns, 1) << "slow motion was still running";
+    EXPECT_EQ(race->numTakedowns, 2) << "announced during the slow motion";
+    EXPECT_NEAR(car(0).boostFuel(), 0.6f, 0.01f);
     runFor(0.7);
     EXPECT_NEAR(time::scale(), 0.27f, 0.03f);
     runFor(1.5);
@@ -45,8 +46,14 @@ TEST_F(CrashTest, EveryTakedownThatSlowsTimeCountsOnce) {
 
     car(0).useNos(false, false, false, false, false);
     ram(car(3).object(), 15);
-    EXPECT_EQ(race->numTakedowns, 2);
+    EXPECT_EQ(race->numTakedowns, 3);
     EXPECT_FALSE(race->didBreakage);
+
+    runFor(2.5);
+    racer(0).doFlash();
+    ram(car(4).object(), 15);
+    EXPECT_EQ(race->numTakedowns, 4) << "announced while the car flashed";
+    EXPECT_EQ(time::scale(), 1);
 }
 
 TEST_F(CrashTest, AWallAtSpeedCostsTheBonusAndEndsInAShieldedRestore) {

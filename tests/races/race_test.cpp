@@ -185,7 +185,7 @@ TEST_F(RaceTest, TheRubberBandScalesPowerByPlace) {
     EXPECT_FLOAT_EQ(racer(2)._elastic_AI_multiplier, 2.6f) << "a hare of the first race";
 }
 
-TEST_F(RaceTest, ARaceShowsItsOwnScenerySet) {
+TEST_F(RaceTest, ARaceShowsItsOwnScenerySetAndSwitchedOffShowsNone) {
     const auto manager = spawn<RaceSelectorManager>();
     std::array<Handle<RaceSelector>, 2> sets;
     for (int set = 0; set < 2; ++set) {
@@ -199,6 +199,10 @@ TEST_F(RaceTest, ARaceShowsItsOwnScenerySet) {
     race->setTriggers(true, false);
     EXPECT_FALSE(sets[0]->object().isActive());
     EXPECT_TRUE(sets[1]->object().isActive());
+
+    race->setTriggers(false, false);
+    EXPECT_FALSE(sets[0]->object().isActive());
+    EXPECT_FALSE(sets[1]->object().isActive()) << "as in free play";
 }
 
 }  // namespace

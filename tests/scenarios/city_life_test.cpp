@@ -198,29 +198,74 @@ TEST_F(CityLife, ThePlaneLosesAWingAndThenFallsApart) {
     EXPECT_LT(height(plane->body), bodyHeight - 1);
 }
 
-TEST_F(CityLife, AMineFieldRunEndsAtTheRampAndItsBestIsKept) {
+class MineFieldRuns : public CityLife {
+protected:
+    void start() {
+        driveAt(gate, kForward, 10);
+        ASSERT_TRUE(session.waitUntil([&] { return position().z > gate.z + 3; }, 2));
+        ASSERT_TRUE(field->gameInProgress);
+    }
+    void hitAMine() {
+        const int hits = field->numHits;
+        driveAt(field->getClosestMine(gate)->object().position(), kForward, 4);
+        ASSERT_TRUE(session.waitUntil([] { return car().body->velocity().y > 2; }, 1));
+        ASSERT_EQ(field->numHits, hits + 1);
+    }
+    void finish() {
+        driveAt(goal, kForward, 20);
+        ASSERT_TRUE(session.waitUntil([&] { return !field->gameInProgress; }, 20));
+    }
+    static int best() { return prefs::getInt("best_mine_score", -1); }
+
     const Handle<MineField> field = MineField::self;
     const Vec3 gate = scene::find("mine field start")->position();
     const Vec3 goal = scene::find("mine field goal")->position();
-    const auto start = [&] {
-        driveAt(gate, kForward, 10);
-        ASSERT_TRUE(session.waitUntil([&] { return field->gameInProgress; }, 2));
-    };
-    const auto finish = [&] { ASSERT_TRUE(session.waitUntil([&] { return !field->gameInProgress; }, 20)); };
+};
 
+TEST_F(MineFieldRuns, ARunEndsAtTheRampAndItsBestIsKept) {
     start();
     finish();
     const int hits = field->numHits;
-    EXPECT_EQ(prefs::getInt("best_mine_score", -1), hits);
+    EXPECT_EQ(best(), hits);
 
     start();
-    while (field->numHits <= hits) {
-        driveAt(field->getClosestMine(gate)->object().position(), kForward, 4);
-        ASSERT_TRUE(session.waitUntil([] { return car().body->velocity().y > 2; }, 1));
+    while (field->numHits <= hits) hitAMine();
+    finish();
+    EXPECT_EQ(best(), hits);
+}
+
+TEST_F(MineFieldRuns, ARunLeftUnfinishedLeavesNoHitsToTheNext) {
+    const std::string toTheRaces = "tap hud_changecontrols\ntap hud_exit\n";
+    const struct {
+        const char* way;
+        std::string out;
+        std::string back;
+    } exits[] = {
+        {"free play again", toTheRaces + kIntoFreePlay, ""},
+        {"the garage", toTheRaces + "tap btn_back\nwait 3",
+         std::string("tap btn_gotoRaces\n") + kIntoFreePlay},
+        {"a race", toTheRaces + "tap vs0\ntap btn_play\nwait 3",
+         toTheRaces + "tap btn_eval_close\nwait 3\ntap btn_gotoRaces\n" + kIntoFreePlay},
+    };
+    for (const auto& exit : exits) {
+        start();
+        hitAMine();
+        session.play(exit.out);
+        EXPECT_FALSE(field->gameInProgress) << exit.way;
+        EXPECT_TRUE(field->spawnList.empty()) << exit.way;
+        session.play(exit.back);
     }
     driveAt(goal, kForward, 20);
+    session.wait(3);
+    EXPECT_EQ(best(), -1);
+
+    start();
+    hitAMine();
+    start();
+    EXPECT_EQ(field->numHits, 0) << "back through the gate";
+    EXPECT_TRUE(std::ranges::none_of(field->spawnList, [](Handle<Mine> mine) { return mine->asploded; }));
     finish();
-    EXPECT_EQ(prefs::getInt("best_mine_score", -1), hits);
+    EXPECT_EQ(best(), 0);
 }
 
 TEST_F(CityLife, TheEdgeOfTheWorldTurnsAFlyerBack) {

@@ -3,6 +3,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "tests/support/engine_test.h"
+#include "vehicles/motorcycle_controller.h"
 #include "world/c_object_manager.h"
 
 namespace adeda {
@@ -57,8 +58,16 @@ TEST_F(Fences, OnlyAHitFasterThanTheThresholdKnocksASegmentOver) {
 
     hit(5.5f);
     EXPECT_TRUE(segment->bumbled);
-    EXPECT_TRUE(FenceCollider::pendingHit);
+    EXPECT_FALSE(FenceCollider::pendingHit) << "not the player's";
     EXPECT_TRUE(tumbles());
+}
+
+TEST_F(Fences, OnlyThePlayersKnockIsTheirsToScore) {
+    const Handle<Motorcycle_Controller> player = hitter->object().add<Motorcycle_Controller>(
+        [](Motorcycle_Controller& hub) { hub.setEnabled(false); });
+    Motorcycle_Controller::setPlayerCar(player);
+    hit(10);
+    EXPECT_TRUE(FenceCollider::pendingHit);
 }
 
 TEST_F(Fences, ATreeHalvesTheSpeedOfWhatFellsItAPanelDoesNot) {
@@ -77,9 +86,7 @@ TEST_F(Fences, ATreeHalvesTheSpeedOfWhatFellsItAPanelDoesNot) {
 TEST_F(Fences, AFallenSegmentStaysFreeOutOfViewAndStandsAgainWhenRestored) {
     segment->collisionEntered(nullptr);  // a zombie's blow
     EXPECT_TRUE(segment->bumbled);
-    EXPECT_TRUE(std::exchange(FenceCollider::pendingHit, false));
-    segment->collisionEntered(nullptr);
-    EXPECT_FALSE(FenceCollider::pendingHit);
+    EXPECT_FALSE(FenceCollider::pendingHit) << "not the player's";
 
     segment->object().setPosition(kHome + Vec3(2, 0.5f, 1));
     segment->object().setLocalEulerAngles({80, 20, 0});

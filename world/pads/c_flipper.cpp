@@ -18,8 +18,10 @@ constexpr float kExtensionPerStep = 0.25f;  // of the travel that is left
 }  // namespace
 
 void CFlipper::onTriggerEnter(Collider& other) {
-    const Handle<Motorcycle_Controller> player = Motorcycle_Controller::playerCar();
     if (state != CollectableState::state_ready || text::contains(other.name(), "wheel")) return;
+    // It launches the player's vehicle, so only that one may set it off: traffic would fling the player
+    // from wherever they are.
+    const Handle<Motorcycle_Controller> player = getCarParent(other.object());
     if (!player || !player->body) return;
     state = CollectableState::state_regenerating;
     resetTime = time::now() + kRest;

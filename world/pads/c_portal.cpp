@@ -1,6 +1,7 @@
 #include "world/pads/c_portal.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "vehicles/motorcycle_controller.h"
 
@@ -21,8 +22,9 @@ void CPortal::startUp() {
     if (!isStart) hidePortal();
 }
 
-void CPortal::onTriggerEnter(Collider& /*other*/) {
-    const Handle<Motorcycle_Controller> player = Motorcycle_Controller::playerCar();
+void CPortal::onTriggerEnter(Collider& other) {
+    // It carries the player's vehicle, so only that one may use it.
+    const Handle<Motorcycle_Controller> player = getCarParent(other.object());
     if (!isStart || state != CollectableState::state_ready || !target || !player || !player->body) return;
     state = CollectableState::state_regenerating;
     resetTime = time::now() + kRest;

@@ -11,6 +11,8 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "missions/instructor.h"
+#include "missions/mission_manager.h"
+#include "races/race_manager.h"
 #include "vehicles/motorcycle_controller.h"
 #include "world/set_pieces/mine.h"
 
@@ -40,8 +42,12 @@ bool MineField::isPlayer(const Collider& collider) {
 // A run
 
 void MineField::collided(bool isStartTrigger) {
+    dropLeftRun();
+    if (!isFreePlay()) return;
     if (isStartTrigger) {
-        if (!gameInProgress) startRun();
+        // Back at the gate after a hit is a new attempt. A run without hits goes on, as each of the
+        // vehicle's colliders enters the gate in turn, and no blast throws a vehicle back over it.
+        if (!gameInProgress || numHits > 0) startRun();
     } else if (gameInProgress) {
         finishRun();
     } else if (!std::exchange(showedWarning, true)) {
@@ -50,6 +56,7 @@ void MineField::collided(bool isStartTrigger) {
 }
 
 void MineField::startRun() {
+    runner = Motorcycle_Controller::playerCar();
     numHits = 0;
     gameInProgress = true;
     newSpawn();
@@ -78,6 +85,23 @@ void MineField::finishRun() {
     Instructor::flash(TT::green(isRecord ? "New Record!" : "Finished!"));
     Instructor::flash(TT::white("Score: ") + TT::green(numHits) + TT::white(" hits!") +
                       TT::white("  Best: ") + TT::green(best));
+    clearSpawnList();
+}
+
+bool MineField::isFreePlay() {
+    return !RaceManager::currentRace && !MissionManager::currentMission;
+}
+
+// The garage and free play begun again take the player's vehicle away, and a race or mission its time.
+void MineField::dropLeftRun() {
+    const bool leftBehind = !runner || runner != Motorcycle_Controller::playerCar() || !isFreePlay();
+    if (gameInProgress && leftBehind) abandonRun();
+}
+
+void MineField::abandonRun() {
+    if (!gameInProgress) return;
+    gameInProgress = false;
+    numHits = 0;
     clearSpawnList();
 }
 

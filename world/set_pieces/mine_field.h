@@ -8,6 +8,7 @@
 namespace adeda {
 
 class Mine;
+class Motorcycle_Controller;
 
 /// A game of luck: cross a field of hidden mines, from its start gate to its goal ramp, with the fewest hits.
 /// A mine throws the vehicle up and towards this object.
@@ -37,6 +38,8 @@ public:
     static bool isPlayer(const Collider& collider);
 
     void collided(bool isStartTrigger);
+    /// Drops a run under way without a score.
+    void abandonRun();
     void playerHit();
     void newSpawn();
     void clearSpawnList();
@@ -49,13 +52,18 @@ public:
         f(leftPoint, rightPoint, frontPoint, backPoint, source_object, numMines, numTries, minDistance);
     }
     void onFirstFrame() override { self = this; }
+    void onPhysicsStep() override { dropLeftRun(); }
 
 private:
     void startRun();
     void finishRun();
     void layMine();
+    void dropLeftRun();
+    /// Runs are for free play: neither a race nor a mission is under way.
+    static bool isFreePlay();
 
     static inline Handle<SceneObject> _mineParent;
+    Handle<Motorcycle_Controller> runner;  ///< the vehicle that began the run
     Vec3 cachedPos;
     bool showedWarning = false;
 };

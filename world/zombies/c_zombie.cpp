@@ -11,6 +11,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "missions/collecty_coin.h"
 #include "vehicles/cameras/cam_effects.h"
+#include "vehicles/motorcycle_controller.h"
 
 namespace adeda {
 
@@ -126,11 +127,17 @@ void CZombie::placeOnGround(bool doNormals) {
     object().setLocalEulerAngles(object().localEulerAngles() + Vec3(0, random::range(-40, 40), 0));
 }
 
+bool CZombie::isPlayersVehicle(Handle<Collider> collider) {
+    const Handle<Motorcycle_Controller> player = Motorcycle_Controller::playerCar();
+    return collider && player && Motorcycle_Controller::getMCFromParent(collider->object()) == player;
+}
+
 void CZombie::onContactBegin(const Collision& collision) {
     if (isDown() || !currentlyEnabled()) return;
     const float speed = length(collision.relativeVelocity);
     if (speed > kHardHit) {
-        if (triggerObject && !triggerObject->alreadyCollected)
+        // Traffic and rivals knock into carriers too, but the package is the player's to win.
+        if (triggerObject && !triggerObject->alreadyCollected && isPlayersVehicle(collision.collider))
             triggerObject->triggerEntered(collision.collider);
     } else if (speed > kLightHit && _animation) {
         _animation->crossFadeQueued("Hit_Light", kReactionFade, Animation::Queue::PlayNow);

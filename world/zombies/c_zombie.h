@@ -64,6 +64,7 @@ protected:
 
 private:
     bool isDown() const { return knockingOut || isKnockedOut; }
+    static bool isPlayersVehicle(Handle<Collider> collider);
     Vec3 towardsPlayer() const;
     void dress();
     void reappearKnockedOut();
