@@ -203,7 +203,7 @@ struct DeliveryCase {
     const char* title;
     bool botDrives;
     bool weWin;
-    const char* storedAs;
+    const char* storedAs;  ///< the stored result: 5 for all four stars; 3 for done and undamaged only
 };
 
 void PrintTo(const DeliveryCase& delivery, std::ostream* out) {
@@ -259,7 +259,7 @@ TEST_P(Deliveries, RunFromTheIntroToTheResultCardAndEitherSideCanWin) {
 INSTANTIATE_TEST_SUITE_P(City, Deliveries,
                          testing::Values(DeliveryCase{kSpecialDelivery, "03 : Special Delivery!", true, true,
                                                       "5"},
-                                         DeliveryCase{kAirFreight, "04 : Air Freight!", false, false, "4"}),
+                                         DeliveryCase{kAirFreight, "04 : Air Freight!", false, false, "3"}),
                          [](const auto& info) { return info.param.weWin ? "WonByUs" : "WonByThem"; });
 
 TEST_F(Missions, AChaseEndsWhenTheBikeHasRammedEveryQuarryToAStop) {

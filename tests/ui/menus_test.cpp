@@ -1,5 +1,6 @@
 #include "core/game_manager.h"
 #include "engine/platform/application.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/loop.h"
 #include "tests/support/engine_test.h"
 #include "ui/menus/moo_button.h"
@@ -105,6 +106,7 @@ TEST_F(Menus, TheFrameRatePicksTheQuality) {
     const std::pair<double, int> cases[] = {
         {30, Moo_Detect::kHigh}, {22, Moo_Detect::kMedium}, {15, Moo_Detect::kLow}};
     for (const auto& [framesPerSecond, level] : cases) {
+        prefs::remove("quality");  // a first start: a stored level would be kept rather than measured
         const Handle<Moo_Detect> screen = addMenu<Moo_Detect>("moo_detect");
         Moo_Detect::show();
         for (int frame = 0; frame < 130; ++frame) loop::runFrame(1 / framesPerSecond);
