@@ -1,7 +1,8 @@
 #pragma once
 
-#include <cstdio>
+#include <charconv>
 #include <optional>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 
@@ -11,12 +12,20 @@
 
 namespace adeda {
 
+/// "WxH" and nothing more.
+inline bool readSize(std::string_view text, int& width, int& height) {
+    const char* end = text.data() + text.size();
+    const auto [afterWidth, widthError] = std::from_chars(text.data(), end, width);
+    if (widthError != std::errc() || afterWidth == end || *afterWidth != 'x') return false;
+    const auto [afterHeight, heightError] = std::from_chars(afterWidth + 1, end, height);
+    return heightError == std::errc() && afterHeight == end;
+}
+
 /// The options that `adeda` and `playtest` share.
 inline void addGameOptions(CLI::App& command, Runtime::Options& options) {
     const auto setSize = [&options](const std::string& size) {
         const auto fits = [](int side) { return side >= 64 && side <= 8192; };
-        const bool isRead = std::sscanf(size.c_str(), "%4dx%4d", &options.width, &options.height) == 2;
-        if (!isRead || !fits(options.width) || !fits(options.height)) {
+        if (!readSize(size, options.width, options.height) || !fits(options.width) || !fits(options.height)) {
             throw CLI::ValidationError("--size", "expected a size such as 1280x720");
         }
     };

@@ -1,5 +1,4 @@
 #include <chrono>
-#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -16,14 +15,6 @@ using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
 constexpr std::chrono::milliseconds kNapWhileMinimised{50};
-
-std::string userDataFolder() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    const std::string base =
-        dataHome && *dataHome ? dataHome : std::string(home ? home : ".") + "/.local/share";
-    return base + '/' + application::settings().identifier;
-}
 
 /// Holds the loop to the game's target frame rate, and measures each frame.
 class Pacer {
@@ -69,7 +60,6 @@ int main(int argc, char** argv) {
     Runtime::Options options{
         .display = Runtime::Display::Window,
         .soundCard = true,
-        .dataFolder = userDataFolder(),
         .seed = std::random_device{}(),
         .startTime = Seconds(std::chrono::system_clock::now().time_since_epoch()).count(),
     };
@@ -77,6 +67,8 @@ int main(int argc, char** argv) {
     addGameOptions(command, options);
     command.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     if (const auto exitCode = parseCommandLine(command, argc, argv)) return *exitCode;
+    // Without a folder the runtime saves into a temporary one, which goes at the exit.
+    if (options.dataFolder.empty()) options.dataFolder = application::userDataFolder();
 
     try {
         play(options);

@@ -1,8 +1,10 @@
 #include "engine/base/fields.h"
 
 #include <cstring>
+#include <set>
 
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 
 namespace adeda {
 
@@ -40,6 +42,12 @@ void Fields::visit(std::vector<bool>& list) {
 std::optional<std::string> FilePassage::read(std::uint64_t from, std::uint64_t length) const {
     if (from > size || length > size - from || files::sizeOf(file) != fileSize) return std::nullopt;
     return files::readPart(file, offset + from, length);
+}
+
+void FilePassage::reportChanged(std::string_view consequence) const {
+    static std::set<std::string, std::less<>> reported;
+    if (reported.insert(file).second)
+        log::error("{} has changed since it was read, so {}", file, consequence);
 }
 
 void FieldWriter::bytes(void* source, std::size_t size) {

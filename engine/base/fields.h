@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -42,6 +43,9 @@ struct FilePassage {
     /// `length` bytes from `from` on within the passage; nothing once the file has gone or changed.
     std::optional<std::string> read(std::uint64_t from, std::uint64_t length) const;
     std::optional<std::string> read() const { return read(0, size); }
+    /// Says that the file has gone or changed, once in a run for each file however much of it is wanted
+    /// again: "FILE has changed since it was read, so " and `consequence`.
+    void reportChanged(std::string_view consequence) const;
 };
 
 /// Visits the stored fields of a component or asset. The one list drives saving, loading and copying:

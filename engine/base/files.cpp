@@ -23,6 +23,11 @@ bool isFolder(const std::string& path) {
     return fs::is_directory(path, error);
 }
 
+bool isRegularFile(const std::string& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
 std::optional<std::string> read(const std::string& path) {
     std::error_code error;
     const auto size = fs::file_size(path, error);

@@ -11,6 +11,8 @@ namespace adeda::files {
 
 bool exists(const std::string& path);
 bool isFolder(const std::string& path);
+/// A regular file, or a link to one: no folder, pipe or device.
+bool isRegularFile(const std::string& path);
 std::optional<std::string> read(const std::string& path);
 /// In bytes.
 std::optional<std::uint64_t> sizeOf(const std::string& path);

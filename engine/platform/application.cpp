@@ -1,6 +1,9 @@
 #include "engine/platform/application.h"
 
 #include <algorithm>
+#include <cstdlib>
+
+#include <SDL.h>
 
 #include "engine/base/log.h"
 #include "engine/base/text.h"
@@ -60,6 +63,21 @@ Settings& settings() {
     static Settings built{"com.quillmoor.adeda", ADEDA_VERSION,   ADEDA_FEED_URL,          ADEDA_ADS_URL,
                           ADEDA_ANALYTICS_URL,   ADEDA_STORE_URL, ADEDA_DEBUG_CONSOLE_CODE};
     return built;
+}
+
+std::string userDataFolder() {
+    // An empty XDG_DATA_HOME counts as none, not as the root folder.
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && !*dataHome)
+        unsetenv("XDG_DATA_HOME");
+    char* path = SDL_GetPrefPath("", settings().identifier.c_str());
+    if (!path) {
+        log::warning("There is no folder for saved games ({}), so progress is not kept", SDL_GetError());
+        return "";
+    }
+    std::string folder = path;
+    SDL_free(path);
+    if (folder.ends_with('/')) folder.pop_back();
+    return folder;
 }
 
 const std::string& dataFolder() {

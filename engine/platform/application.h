@@ -35,6 +35,9 @@ struct Settings {
 };
 Settings& settings();
 
+/// The platform's folder for this user's saves, made if need be: under XDG_DATA_HOME, or else ~/.local/share.
+/// Empty, with a line in the log, when the user has none.
+std::string userDataFolder();
 /// Where saves and caches go.
 const std::string& dataFolder();
 void setDataFolder(std::string folder);

@@ -1,9 +1,12 @@
 #include "engine/platform/preference_store.h"
 
+#include <array>
+#include <cerrno>
 #include <cstdio>
 #include <limits>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "engine/base/files.h"
 #include "engine/base/math.h"
@@ -58,16 +61,27 @@ bool isDamage(int status) {
     return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
 }
 
+std::array<std::string, 3> filesOf(const std::string& path) {
+    return {path, path + "-wal", path + "-shm"};
+}
+
 }  // namespace
 
-Store::Health Store::read(Values& values) {
+Store::Health Store::read(Values& values, int& saveNumber) {
+    for (const std::string& file : filesOf(path_)) {
+        if (files::exists(file) && !files::isRegularFile(file)) {
+            lastError_ = file + " is no regular file";
+            return Health::Damaged;
+        }
+    }
     if (!files::exists(path_)) return Health::Blank;
+    noteIdentity();
     int status = SQLITE_OK;
     // Reading through the log needs a writable folder. Without one, the main file alone can still be read.
     for (const char* options : {"", "?immutable=1"}) {
         bool blank = false;
         status = open(options, SQLITE_OPEN_READONLY);
-        if (status == SQLITE_OK) status = readAll(values, blank);
+        if (status == SQLITE_OK) status = readAll(values, saveNumber, blank);
         lastError_ = sqlite3_errstr(status);
         close();
         if (status == SQLITE_OK) return blank ? Health::Blank : Health::Good;
@@ -76,7 +90,7 @@ Store::Health Store::read(Values& values) {
     return Health::Unavailable;
 }
 
-int Store::readAll(Values& values, bool& blank) {
+int Store::readAll(Values& values, int& saveNumber, bool& blank) {
     Statement check(database_, "PRAGMA quick_check(1)");
     if (!check.nextRow()) return check.status;
     if (check.text(0) != "ok") return SQLITE_CORRUPT;
@@ -85,20 +99,28 @@ int Store::readAll(Values& values, bool& blank) {
     blank = !tables.nextRow();
     if (blank) return tables.result();
 
+    Statement number(database_, "PRAGMA user_version");
+    if (!number.nextRow()) return number.status;
     Values found;
     Statement rows(database_, "SELECT key, value FROM preferences");
     while (rows.nextRow()) found[rows.text(0)] = rows.value(1);
-    if (rows.result() == SQLITE_OK) values = std::move(found);
-    return rows.result();
+    if (rows.result() != SQLITE_OK) return rows.result();
+    values = std::move(found);
+    saveNumber = sqlite3_column_int(number.handle, 0);
+    return SQLITE_OK;
 }
 
-bool Store::write(const Values& values, const std::set<std::string>& keys) {
+bool Store::write(const Values& values, const std::set<std::string>& keys, int saveNumber) {
     int status = SQLITE_OK;
     if (!database_) {
         status = open("", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         if (status == SQLITE_OK) status = execute(kPrepareForWriting);
+        if (status == SQLITE_OK) noteIdentity();
     }
     if (status == SQLITE_OK) status = execute("BEGIN IMMEDIATE");
+    // In the file's header rather than in a row, so that older games read the rows as they always have.
+    if (status == SQLITE_OK)
+        status = execute(("PRAGMA user_version = " + std::to_string(saveNumber)).c_str());
     for (auto key = keys.begin(); status == SQLITE_OK && key != keys.end(); ++key) {
         const auto found = values.find(*key);
         status = writeOne(*key, found == values.end() ? nullptr : &found->second);
@@ -120,13 +142,32 @@ int Store::writeOne(const std::string& key, const Value* value) {
 }
 
 bool Store::setAside() {
-    close();
+    forget();
     std::string aside = path_ + ".damaged";
     for (int number = 2; files::exists(aside); ++number) aside = path_ + ".damaged" + std::to_string(number);
-    for (const char* companion : {"-wal", "-shm"}) {
-        std::rename((path_ + companion).c_str(), (aside + companion).c_str());
+    // The log goes first: a log left behind would be read into the next store made at the path.
+    bool cleared = true;
+    for (const char* companion : {"-wal", "-shm", ""}) {
+        const bool moved = std::rename((path_ + companion).c_str(), (aside + companion).c_str()) == 0;
+        cleared = cleared && (moved || errno == ENOENT);
     }
-    return std::rename(path_.c_str(), aside.c_str()) == 0;
+    return cleared;
+}
+
+bool Store::wasRemoved() const {
+    struct stat now {};
+    if (!identity_) return false;
+    return stat(path_.c_str(), &now) != 0 || now.st_dev != identity_->device || now.st_ino != identity_->node;
+}
+
+void Store::forget() {
+    close();
+    identity_.reset();
+}
+
+void Store::noteIdentity() {
+    struct stat now {};
+    if (stat(path_.c_str(), &now) == 0) identity_ = Identity{now.st_dev, now.st_ino};
 }
 
 int Store::open(const std::string& uriOptions, int flags) {

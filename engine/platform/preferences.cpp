@@ -1,6 +1,8 @@
 #include "engine/platform/preferences.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <list>
 #include <optional>
 
@@ -23,6 +25,9 @@ struct Copy {
 
 Values values;
 std::list<Copy> copies;
+std::string savesFolder;
+/// Of the newest save in either copy.
+int saveNumber = 0;
 
 void markUnsaved(std::string_view key) {
     for (Copy& copy : copies) copy.unsavedKeys.emplace(key);
@@ -41,10 +46,15 @@ const T* find(std::string_view key) {
     return entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
 }
 
+struct Loaded {
+    Values values;
+    int saveNumber = 0;
+};
+
 /// What the copy holds, or nothing when it holds nothing or cannot be read.
-std::optional<Values> load(Copy& copy) {
-    Values stored;
-    const Store::Health health = copy.store.read(stored);
+std::optional<Loaded> load(Copy& copy) {
+    Loaded stored;
+    const Store::Health health = copy.store.read(stored.values, stored.saveNumber);
     if (health == Store::Health::Good) return stored;
     if (health == Store::Health::Blank) return std::nullopt;
     // What could not be read is never written over.
@@ -62,6 +72,26 @@ void markDifferences(Copy& copy, const Values& stored) {
     for (const auto& [key, value] : stored) {
         if (!values.contains(key)) copy.unsavedKeys.insert(key);
     }
+}
+
+/// A store removed while the game runs would take the saves into a file that no longer exists, and the next
+/// start would be a fresh one; so each removed copy is written again in full, in a folder made again.
+void restoreRemovedCopies() {
+    bool removed = !copies.empty() && !files::isFolder(savesFolder);
+    for (Copy& copy : copies) {
+        if (!copy.usable || !copy.store.wasRemoved()) continue;
+        copy.store.forget();
+        for (const auto& [key, value] : values) copy.unsavedKeys.insert(key);
+        removed = true;
+    }
+    // A folder that cannot be made again fails the write, which says so.
+    if (!removed || !files::makeFolder(savesFolder)) return;
+    log::warning("The saved game in {} was removed while the game ran; it is saved there again", savesFolder);
+}
+
+bool anyUnsaved() {
+    return std::ranges::any_of(copies,
+                               [](const Copy& copy) { return copy.usable && !copy.unsavedKeys.empty(); });
 }
 
 }  // namespace
@@ -107,9 +137,12 @@ void removeAll() {
 }
 
 void save() {
+    restoreRemovedCopies();
+    if (!anyUnsaved()) return;
+    if (saveNumber < std::numeric_limits<int>::max()) ++saveNumber;
     for (Copy& copy : copies) {
         if (!copy.usable || copy.unsavedKeys.empty()) continue;
-        const bool saved = copy.store.write(values, copy.unsavedKeys);
+        const bool saved = copy.store.write(values, copy.unsavedKeys, saveNumber);
         if (saved) copy.unsavedKeys.clear();
         if (!saved && !copy.failing) {
             log::warning("Progress cannot be saved to {} ({})", copy.store.path(), copy.store.lastError());
@@ -125,15 +158,20 @@ const Values& all() {
 void open(const std::string& folder) {
     close();
     files::makeFolder(folder);
+    savesFolder = folder;
     Copy& main = copies.emplace_back(folder + "/preferences.db");
     Copy& spare = copies.emplace_back(folder + "/preferences.spare.db");
-    // The main store is written first, so it is the newer one whenever it has been written and can be read:
-    // a spare that a kill kept from its last save must not bring back what had been removed.
-    const std::optional<Values> inMain = load(main);
-    const std::optional<Values> inSpare = load(spare);
-    values = inMain ? *inMain : inSpare.value_or(Values{});
-    markDifferences(main, inMain.value_or(Values{}));
-    markDifferences(spare, inSpare.value_or(Values{}));
+    // The copy of the later save wins: a spare that a kill kept from its last save must not bring back what
+    // had been removed, and a main store whose log was lost must not take back the spare's progress. Each
+    // save goes to the main store first, so of two equal numbers it is the newer.
+    const std::optional<Loaded> inMain = load(main);
+    const std::optional<Loaded> inSpare = load(spare);
+    const bool spareIsNewer = inSpare && (!inMain || inSpare->saveNumber > inMain->saveNumber);
+    const std::optional<Loaded>& newer = spareIsNewer ? inSpare : inMain;
+    values = newer ? newer->values : Values{};
+    saveNumber = newer ? newer->saveNumber : 0;
+    markDifferences(main, inMain ? inMain->values : Values{});
+    markDifferences(spare, inSpare ? inSpare->values : Values{});
     save();
 }
 
@@ -141,6 +179,8 @@ void close() {
     save();
     copies.clear();
     values.clear();
+    savesFolder.clear();
+    saveNumber = 0;
 }
 
 }  // namespace adeda::prefs

@@ -72,8 +72,7 @@ private:
     std::string packedBytes() const {
         if (!stored_) return packed_;
         std::optional<std::string> bytes = stored_->read();
-        if (!bytes)
-            log::error("{} has changed since it was read, so some of it reads as empty", stored_->file);
+        if (!bytes) stored_->reportChanged("some of it reads as empty");
         return bytes.value_or(std::string());
     }
 

@@ -1,9 +1,13 @@
 #include "engine/platform/preferences.h"
 
 #include <csignal>
+#include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,6 +86,120 @@ TEST_F(Preferences, AFullDiskIsLoggedAndTheSaveIsMadeGoodLater) {
     EXPECT_EQ(prefs::getInt("stars"), 3);
     restart();
     EXPECT_EQ(prefs::getInt("stars"), 3);
+}
+
+TEST_F(Preferences, AStoreOfAnOlderGameStillOpens) {
+    prefs::close();
+    files::remove(folder / "preferences.spare.db");
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "preferences.db").c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database,
+                           "DROP TABLE IF EXISTS preferences;"
+                           "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+                           "INSERT INTO preferences VALUES ('stars', 3); PRAGMA user_version = 0",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+    restart();
+    EXPECT_EQ(prefs::getInt("stars"), 3);
+    restart();
+    EXPECT_EQ(prefs::getInt("stars"), 3);
+}
+
+/// Saves in a child that is killed before it closes the stores, so that its last save is in their logs.
+void saveAndDie(const std::string& folder, const std::function<void()>& changes) {
+    const pid_t child = fork();
+    if (child == 0) {
+        prefs::open(folder);
+        changes();
+        prefs::save();
+        kill(getpid(), SIGKILL);
+    }
+    waitpid(child, nullptr, 0);
+}
+
+void flipMiddleByte(const std::string& path) {
+    std::string bytes = files::read(path).value();
+    bytes[bytes.size() / 2] ^= 0x10;
+    files::write(path, bytes);
+}
+
+TEST_F(Preferences, ALostOrSpoiltLogOfEitherCopyLosesNoSave) {
+    namespace fs = std::filesystem;
+    const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> damages{
+        {"deleted", [](const std::string& log) { files::remove(log); }},
+        {"emptied", [](const std::string& log) { fs::resize_file(log, 0); }},
+        {"zeroed", [](const std::string& log) { files::write(log, std::string(fs::file_size(log), '\0')); }},
+        {"cut short", [](const std::string& log) { fs::resize_file(log, fs::file_size(log) - 1); }},
+        {"one byte flipped", flipMiddleByte},
+    };
+    for (const char* store : {"preferences.db", "preferences.spare.db"}) {
+        for (const auto& [damage, spoil] : damages) {
+            SCOPED_TRACE(std::string(store) + " log " + damage);
+            prefs::removeAll();
+            prefs::setInt("stars", 1);
+            prefs::setString("vehicle", "van");
+            prefs::close();
+            saveAndDie(folder.path(), [] {
+                prefs::setInt("stars", 2);
+                prefs::setFloat("odometer", 12.5f);
+                prefs::remove("vehicle");
+            });
+            const std::string log = folder / (std::string(store) + "-wal");
+            ASSERT_TRUE(files::exists(log));
+            spoil(log);
+            for (int start = 0; start < 2; ++start) {
+                restart();
+                EXPECT_EQ(prefs::getInt("stars"), 2);
+                EXPECT_EQ(prefs::getFloat("odometer"), 12.5f);
+                EXPECT_FALSE(prefs::has("vehicle"));
+            }
+        }
+    }
+    EXPECT_FALSE(files::exists(folder / "preferences.db.damaged"));
+}
+
+// A pipe would hold the start for good: it is damage, set aside like any other.
+TEST_F(Preferences, AStoreFileThatIsAPipeIsSetAside) {
+    alarm(60);
+    prefs::setInt("stars", 3);
+    for (const char* name : {"preferences.db", "preferences.spare.db", "preferences.db-wal",
+                             "preferences.db-shm", "preferences.spare.db-wal"}) {
+        SCOPED_TRACE(name);
+        prefs::close();
+        files::remove(folder / name);
+        ASSERT_EQ(mkfifo((folder / name).c_str(), 0600), 0);
+        restart();
+        EXPECT_EQ(prefs::getInt("stars"), 3);
+        for (const char* store : {"preferences.db", "preferences.spare.db"}) {
+            EXPECT_TRUE(files::isRegularFile(folder / store));
+        }
+    }
+    restart();
+    EXPECT_EQ(prefs::getInt("stars"), 3);
+    alarm(0);
+}
+
+TEST_F(Preferences, AStoreRemovedWhileTheGameRunsIsWrittenAgainInFull) {
+    for (const char* removed : {"", "preferences.db"}) {
+        SCOPED_TRACE(removed);
+        int warnings = 0;
+        const log::Listener listener(
+            [&](const log::Entry& entry) { warnings += entry.level == log::Level::Warning; });
+        prefs::setInt("stars", 3);
+        prefs::save();
+        files::removeFolder(*removed ? folder / removed : folder.path());
+        for (int distance : {1, 2}) {
+            prefs::setInt("distance", distance);
+            prefs::save();
+        }
+        EXPECT_EQ(warnings, 1);
+        EXPECT_TRUE(files::isRegularFile(folder / "preferences.db"));
+        EXPECT_TRUE(files::isRegularFile(folder / "preferences.spare.db"));
+        restart();
+        EXPECT_EQ(prefs::getInt("stars"), 3);
+        EXPECT_EQ(prefs::getInt("distance"), 2);
+    }
 }
 
 /// Counts up for ever, telling the pipe of each number once it is saved.

@@ -84,7 +84,8 @@ TEST_F(RenderAssets, AMeshFromAFileThatKeepsItAsItIsIsReadAgainFromThere) {
     const storage::Payload payload = storage::encodeAsset(*grid);
     storage::writeFile(folder / "grid.bin", payload.bytes, payload.leavableBytes);
     const Ref<Mesh> stored = Ref<Asset>(storage::readAsset(folder / "grid.bin")).as<Mesh>();
-    ASSERT_TRUE(stored);
+    const Ref<Mesh> twin = Ref<Asset>(storage::readAsset(folder / "grid.bin")).as<Mesh>();
+    ASSERT_TRUE(stored && twin);
 
     for (int reading = 0; reading < 2; ++reading, stored->releaseLists()) {
         EXPECT_EQ(stored->vertices(), vertices);
@@ -93,8 +94,12 @@ TEST_F(RenderAssets, AMeshFromAFileThatKeepsItAsItIsIsReadAgainFromThere) {
     // Written again, its lists come from the file.
     EXPECT_EQ(storage::encodeAsset(*stored).bytes, payload.bytes);
 
+    // However often the lists of a file gone since are wanted, and by however many meshes, it is said once.
     files::remove(folder / "grid.bin");
-    EXPECT_TRUE(stored->vertices().empty());
+    for (int reading = 0; reading < 3; ++reading, stored->releaseLists(), twin->releaseLists()) {
+        EXPECT_TRUE(stored->vertices().empty());
+        EXPECT_TRUE(twin->triangles().empty());
+    }
     EXPECT_EQ(timesLogged("grid.bin"), 1);
 }
 
