@@ -101,6 +101,36 @@ TEST_F(NewerClient, AChangedImageLeavesNoOldFileBehind) {
     EXPECT_TRUE(files::exists(client->cache.GetSlot("1a")->myFilename()));
 }
 
+// A cached picture is read and decoded off the main thread, as a downloaded one is: none is ready in the
+// frame that asks for them, and they join the ready list in the order asked for. One that is no picture is
+// fetched again.
+TEST_F(NewerClient, CachedPicturesArriveAfterTheFrameThatAsksForThem) {
+    serveFeed(server,
+              {serveSlot(server, "1a", kRed), serveSlot(server, "1b", kBlue), serveSlot(server, "1c")});
+    restart();
+    for (const bool feedAnswers : {false, true}) {
+        SCOPED_TRACE(feedAnswers ? "with the feed" : "without the feed");
+        if (feedAnswers) files::write(client->cache.GetSlot("1c")->myFilename(), "\x89PNG broken");
+        loop::notifyPause(true);
+        destroyNow(client);
+        client = scene::create("promotion")->add<MVexa>([feedAnswers](MVexa& m) {
+            m.dbg_simulateNoConnection = !feedAnswers;
+        });
+        const auto settled = [this] { return client->myState >= MVexa::State::READY; };
+        while (!settled()) settle(1.0 / 60);
+        EXPECT_EQ(client->cache.readyList.size(), 0u);
+        settle();
+        std::vector<std::string> ready;
+        for (const auto& ad : client->cache.readyList) ready.push_back(ad->slotid);
+        if (feedAnswers) {
+            EXPECT_THAT(ready, testing::UnorderedElementsAre("1a", "1b", "1c"));
+            EXPECT_EQ(server.visits("/uploads/adverts/1c").size(), 2u);
+        } else {
+            EXPECT_THAT(ready, testing::ElementsAre("1a", "1b", "1c"));  // the order of the snapshot
+        }
+    }
+}
+
 TEST_F(NewerClient, AHostileFeedGetsNowhere) {
     std::string giant = testPicture();
     giant.replace(16, 8, std::string("\0\0\x20\0\0\0\x20\0", 8));
