@@ -136,10 +136,14 @@ TEST_F(NewerClient, AHostileFeedGetsNowhere) {
     giant.replace(16, 8, std::string("\0\0\x20\0\0\0\x20\0", 8));
     server.serve("/uploads/adverts/giant.png", giant);
     server.serve("/uploads/adverts/junk.png", "junk");
+    server.serve("/uploads/adverts/half.png", truncatedPicture());
+    server.breakOff("/uploads/adverts/dropped.png", testPicture());
     server.serve("/uploads/adverts/fine.png", testPicture());
     serveFeed(server, {slotRecord("1/../../escape", "a", server.url("/uploads/adverts/fine.png")),
                        slotRecord("1giant", "b", server.url("/uploads/adverts/giant.png")),
                        slotRecord("1junk", "c", server.url("/uploads/adverts/junk.png")),
+                       slotRecord("1half", "e", server.url("/uploads/adverts/half.png")),
+                       slotRecord("2drop", "f", server.url("/uploads/adverts/dropped.png")),
                        slotRecord("1file", "d", "file:///etc/passwd")});
     prefs::setString("MVexaCache", "not a snapshot");
     restart();
@@ -201,12 +205,21 @@ TEST_F(OlderClient, UsesItsCacheMendsItAndCleansUpNothingElse) {
 }
 
 TEST_F(OlderClient, ABadFeedFailsTheSetUntilItIsReset) {
-    for (const std::string& body : {std::string(), std::string(100000, '['), std::string(R"({"slots":{}})"),
-                                    R"({"slots":[)" + slotRecord("1a", "a", "file:///etc/passwd") + "]}"}) {
+    server.serve("/uploads/adverts/half.png", truncatedPicture());
+    const std::string record = slotRecord("1a", "a", server.url("/uploads/adverts/half.png"));
+    std::string huge = R"({"slots":[)" + record;
+    while (huge.size() < 300000) huge += "," + record;
+    for (const std::string& body :
+         {std::string(), std::string(100000, '['), std::string(R"({"slots":{}})"), huge + "]}",
+          R"({"slots":[)" + record, R"({"slots":[)" + slotRecord("1a", "a", "file:///etc/passwd") + "]}",
+          R"({"slots":[)" + record + "]}"}) {
         server.serve("/ad/1.json", body);
         restart();
-        EXPECT_TRUE(client->Main_VexaFailed() && client->Backscreen_VexaFailed()) << body.substr(0, 20);
+        EXPECT_TRUE(client->Main_VexaFailed() && client->Backscreen_VexaFailed()) << body.substr(0, 80);
     }
+    server.breakOff("/ad/1.json", R"({"slots":[)" + serveSlot(server, "1a") + "]}");
+    restart();
+    EXPECT_TRUE(client->Main_VexaFailed() && client->Backscreen_VexaFailed());
     server.serve("/ad/1.json", "", 503);
     restart();
     serveFeed(server, {slotRecord("2a", "own.game", ""), serveSlot(server, "1a")});
