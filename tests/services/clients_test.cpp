@@ -34,7 +34,8 @@ TEST_F(Http, RefusesWhatIsNotAReasonableWebAnswer) {
         EXPECT_THAT(request->body, Not(HasSubstr("secret")));
     }
     EXPECT_TRUE(stranger.visits("/").empty());
-    EXPECT_NE(http::getCacheFile("file:///" + application::dataFolder() + "/../../etc/passwd")->error, "");
+    for (const char* outside : {"/../../etc/passwd", "/folder/../../../etc/passwd", "/a/b/c", "/a//b"})
+        EXPECT_NE(http::getCacheFile("file:///" + application::dataFolder() + outside)->error, "") << outside;
 }
 
 TEST_F(Http, ASilentServerHoldsUpNoFrameAndItsRequestCanBeDropped) {

@@ -183,25 +183,44 @@ TEST_F(OlderClient, ABillboardRotatesThroughItsScreen) {
         "https://store.invalid/app?id=game.1a&referrer=utm_source%3Dvexa_backscreen%26utm_medium%3Down.game");
 }
 
-TEST_F(OlderClient, UsesItsCacheMendsItAndCleansUpNothingElse) {
+// Its files live in a folder of their own, the only one that it deletes from. Those that an earlier version
+// left in the data folder are still read, and left alone, as is everything else there, however old.
+TEST_F(OlderClient, UsesItsCacheMendsItAndCleansUpOnlyItsOwnFolder) {
     const std::string folder = application::dataFolder() + '/';
-    serveFeed(server, {serveSlot(server, "3a"), serveSlot(server, "2a")});
+    const std::string cache = folder + "Vexa_Manager/";
+    serveFeed(server, {serveSlot(server, "4a"), serveSlot(server, "3a"), serveSlot(server, "2a")});
     files::write(folder + "2a_7.png", testPicture(kRed));
-    files::write(folder + "3a_7.png", "corrupt");
+    files::write(folder + "4a_7.png", "not a picture");
+    files::write(cache + "3a_7.png", "corrupt");
+    files::write(cache + "gone_1.png", "x");
     prefs::save();
-    for (const char* name : {"stale_1.png", "Vexa_1_12.png", "notes_1.txt"}) files::write(folder + name, "x");
-    for (const std::string& name : dataFiles())
-        files::setLastWriteTime(folder + name, application::wallClock() - 31 * 86400);
+    const std::vector<std::string> others{"2a_7.png",     "4a_7.png",      "stale_1.png", "IMG_20240101.jpeg",
+                                          "notes_42.png", "Vexa_1_12.png", "notes_1.txt", "preferences.db"};
+    for (const std::string& name : others) {
+        if (!files::exists(folder + name)) files::write(folder + name, "x");
+    }
+    for (const std::string& path : {folder, cache}) {
+        for (const std::string& name : files::list(path))
+            files::setLastWriteTime(path + name, application::wallClock() - 31 * 86400);
+    }
     restart();
 
     ASSERT_TRUE(client->Main_VexaReady());
     EXPECT_EQ(client->GetAdTexture(1, false)->width(), 0);  // the feed has no screen 1
     EXPECT_EQ(client->GetAdTexture(2, false)->pixel(0, 0), Color32(kRed));
-    EXPECT_FALSE(client->GetAdTexture(4, false));
-    EXPECT_EQ(files::read(folder + "3a_7.png"), testPicture());
-    EXPECT_THAT(dataFiles(), Not(Contains("stale_1.png")));
-    EXPECT_THAT(dataFiles(),
-                testing::IsSupersetOf({"2a_7.png", "Vexa_1_12.png", "notes_1.txt", "preferences.db"}));
+    EXPECT_FALSE(client->GetAdTexture(5, false));
+    EXPECT_TRUE(server.visits("/uploads/adverts/2a").empty());
+    EXPECT_EQ(files::read(cache + "2a_7.png"), testPicture(kRed));
+    EXPECT_EQ(files::read(cache + "3a_7.png"), testPicture());
+    EXPECT_EQ(files::read(cache + "4a_7.png"), testPicture());
+    EXPECT_EQ(files::read(folder + "4a_7.png"), "not a picture");
+    EXPECT_FALSE(files::exists(cache + "gone_1.png"));
+    EXPECT_THAT(dataFiles(), testing::IsSupersetOf(others));
+
+    const std::size_t downloads = server.visits("/uploads/").size();
+    restart();
+    EXPECT_EQ(client->GetAdTexture(3, false)->pixel(0, 0), Color32(kWhite));
+    EXPECT_EQ(server.visits("/uploads/").size(), downloads);
 }
 
 TEST_F(OlderClient, ABadFeedFailsTheSetUntilItIsReset) {
