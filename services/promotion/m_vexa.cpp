@@ -153,9 +153,9 @@ Routine MVexa::HandOverCachedPictures() {
 void MVexa::useCachedPicture(const std::shared_ptr<Advert>& ad, Ref<Texture> picture) {
     if (ad->myState() != Advert::AdState::READY_FROMCACHE) return;  // fetched anew in the meantime
     if (ad->useTexture(std::move(picture))) return AddToReadyList(ad);
-    Log("Slot " + ad->slotid + " has a cached file that cannot be read or is no picture");
+    LogError("Slot " + ad->slotid + " has a cached file that cannot be read or is no picture", false);
     ad->setMyState(Advert::AdState::FAILED);
-    // Fetched again, as a missing file would have been, while downloads are under way.
+    // Fetched again, as a missing file would have been, while the feed's downloads are under way.
     if (myState == State::READY && cache.claimDownload(ad->typeInt(), kImagesPerShape)) {
         startRoutine(DownloadAdvert(ad));
     }
