@@ -1,10 +1,25 @@
 #include "engine/adkit/ad_picture.h"
 
-#include <chrono>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
 
+#include "engine/base/files.h"
 #include "engine/platform/http.h"
 
 namespace adeda {
+
+/// The main thread reads `picture` only once `done` is set.
+struct PictureDecoding::Work {
+    std::string path;  ///< of the file to read first, if any
+    std::string bytes;
+    std::optional<Texture::Picture> picture;
+    std::atomic<bool> done = false;
+};
+
 namespace {
 
 constexpr std::uint64_t kMostPixels = 1920 * 1200;
@@ -50,31 +65,90 @@ std::optional<Texture::Picture> decodeIfSmallEnough(std::string_view bytes) {
     return Texture::decodePixels(bytes);
 }
 
+/// The decoding thread. It lives as long as the program, so that a thread is not made for every picture.
+class Decoder {
+public:
+    Decoder() : thread_([this] { run(); }) {}
+    ~Decoder() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    void add(std::weak_ptr<PictureDecoding::Work> work) {
+        {
+            const std::lock_guard lock(mutex_);
+            queue_.push_back(std::move(work));
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_) return;
+            const std::shared_ptr<PictureDecoding::Work> work = queue_.front().lock();
+            queue_.pop_front();
+            lock.unlock();
+            if (work) decode(*work);
+            Texture::releaseThreadState();
+            http::endErrand();
+            lock.lock();
+        }
+    }
+
+    static void decode(PictureDecoding::Work& work) {
+        if (!work.path.empty()) work.bytes = files::read(work.path).value_or("");
+        work.picture = decodeIfSmallEnough(work.bytes);
+        work.bytes = {};
+        work.done = true;
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::weak_ptr<PictureDecoding::Work>> queue_;  ///< of those not let go of, the next first
+    bool stopping_ = false;
+    std::thread thread_;  // last, as it uses the others from its start
+};
+
+Decoder& decoder() {
+    static Decoder instance;
+    return instance;
+}
+
 }  // namespace
 
 Ref<Texture> decodeAdPicture(std::string_view bytes) {
     return asAdPicture(decodeIfSmallEnough(bytes));
 }
 
-PictureDecoding::PictureDecoding(std::string bytes) {
+PictureDecoding::PictureDecoding(From from, std::string bytesOrPath) : work_(std::make_shared<Work>()) {
+    (from == From::File ? work_->path : work_->bytes) = std::move(bytesOrPath);
     http::startErrand();
-    work_ = std::async(std::launch::async, [bytes = std::move(bytes)] {
-        std::optional<Texture::Picture> picture = decodeIfSmallEnough(bytes);
-        http::endErrand();
-        return picture;
-    });
+    decoder().add(work_);
 }
 
 bool PictureDecoding::isDone() const {
-    return work_.valid() && work_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return work_->done;
 }
 
 Ref<Texture> PictureDecoding::take() {
-    return work_.valid() ? asAdPicture(work_.get()) : nullptr;
+    return isDone() ? asAdPicture(std::exchange(work_->picture, std::nullopt)) : nullptr;
 }
 
 std::shared_ptr<PictureDecoding> decodeAdPictureLater(std::string bytes) {
-    return std::make_shared<PictureDecoding>(std::move(bytes));
+    return std::make_shared<PictureDecoding>(PictureDecoding::From::Bytes, std::move(bytes));
+}
+
+std::shared_ptr<PictureDecoding> decodeAdFileLater(std::string path) {
+    return std::make_shared<PictureDecoding>(PictureDecoding::From::File, std::move(path));
 }
 
 }  // namespace adeda

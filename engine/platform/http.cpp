@@ -176,6 +176,19 @@ void deliverResults() {
     });
 }
 
+// A name, or a folder's name and a name: none of them empty, "." or "..".
+bool isCacheFilePath(std::string_view path) {
+    constexpr int kMostParts = 2;
+    int parts = 0;
+    for (std::size_t start = 0; start <= path.size(); ++parts) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view part = path.substr(start, end - start);
+        if (parts == kMostParts || part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 RequestPointer get(const std::string& url) {
@@ -188,7 +201,7 @@ RequestPointer postJson(const std::string& url, std::string json) {
 
 RequestPointer getCacheFile(const std::string& url) {
     const std::string folder = "file:///" + application::dataFolder() + '/';
-    if (!url.starts_with(folder) || url.find('/', folder.size()) != std::string::npos) {
+    if (!url.starts_with(folder) || !isCacheFilePath(std::string_view(url).substr(folder.size()))) {
         return failed("Not a file of the data folder");
     }
     const auto bytes = files::read(application::dataFolder() + '/' + url.substr(folder.size()));

@@ -19,7 +19,8 @@ using RequestPointer = std::shared_ptr<const Request>;
 /// when that is set. An answer that is too long or too slow is an error.
 RequestPointer get(const std::string& url);
 RequestPointer postJson(const std::string& url, std::string json);
-/// "file:///" and the path of a file that lies directly in the data folder; anything else is an error.
+/// "file:///" and the path of a file that lies in the data folder or in a folder of it; anything else is an
+/// error.
 RequestPointer getCacheFile(const std::string& url);
 
 /// For a value in a query.

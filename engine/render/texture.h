@@ -35,6 +35,9 @@ public:
         std::vector<Color32> pixels;
     };
     static std::optional<Picture> decodePixels(std::string_view file);
+    /// Frees what the decoder keeps for the calling thread, such as the text of its last error, which would
+    /// be lost when the thread ends. For a thread other than the main one, between pictures.
+    static void releaseThreadState();
     /// The bytes of a file; empty for a texture without pixels.
     std::string encodePng() const;
     std::string encodeJpeg(int quality = 90) const;

@@ -74,6 +74,10 @@ std::optional<Texture::Picture> Texture::decodePixels(std::string_view file) {
     return picture;
 }
 
+void Texture::releaseThreadState() {
+    SDL_TLSCleanup();
+}
+
 std::string Texture::encodePng() const {
     return encode(*this,
                   [](SDL_Surface* surface, SDL_RWops* out) { return IMG_SavePNG_RW(surface, out, 0); });

@@ -89,7 +89,7 @@ void Advert::DownloadComplete(const http::Request& loader, Ref<Texture> picture)
 }
 
 void Advert::DownloadFailed() {
-    if (LoadTexFromCache()) joinReadyList();
+    LoadTexFromCache();
 }
 
 void Advert::joinReadyList() {
@@ -97,9 +97,13 @@ void Advert::joinReadyList() {
 }
 
 bool Advert::LoadTexFromCache() {
-    const bool loaded = myFileAccessable() && LoadTexFromBytes(_cachedFileBytes);
-    setMyState(loaded ? AdState::READY_FROMCACHE : AdState::FAILED);
-    return loaded;
+    if (!myFileAccessable() || !MVexa::Instance) {
+        setMyState(AdState::FAILED);
+        return false;
+    }
+    setMyState(AdState::READY_FROMCACHE);
+    MVexa::Instance->LoadCachedPicture(shared_from_this());
+    return true;
 }
 
 bool Advert::LoadTexFromBytes(const std::string& inBytes) {
@@ -114,24 +118,30 @@ bool Advert::useTexture(Ref<Texture> texture) {
     return true;
 }
 
-const std::string& Advert::readFileContents() {
-    if (!_cachedFileBytes.empty()) return _cachedFileBytes;
+bool Advert::myFileAccessable() {
     const std::string subject = "Slot " + slotid + " texture in state " + stateName();
     if (!files::exists(myFilename()) || MVexa::angryGremlin()) {
         log::error(subject + " is inaccessible!");
-        return _cachedFileBytes;
+        return false;
     }
     const bool simulated = MVexa::angryGremlin();
-    const std::optional<std::string> bytes = simulated ? std::nullopt : files::read(myFilename());
-    if (!bytes) {
+    const std::optional<std::uint64_t> size = simulated ? std::nullopt : files::sizeOf(myFilename());
+    if (!size) {
         MVexa::LogError(
             subject + " encountered an IOException: " + (simulated ? "test error!" : std::strerror(errno)),
             false);
-    } else if (bytes->empty() || MVexa::angryGremlin()) {
-        MVexa::LogError(subject + " is empty", false);
-    } else {
-        _cachedFileBytes = *bytes;
+        return false;
     }
+    if (*size == 0 || MVexa::angryGremlin()) {
+        MVexa::LogError(subject + " is empty", false);
+        return false;
+    }
+    return true;
+}
+
+const std::string& Advert::readFileContents() {
+    if (_cachedFileBytes.empty() && myFileAccessable())
+        _cachedFileBytes = files::read(myFilename()).value_or("");
     return _cachedFileBytes;
 }
 

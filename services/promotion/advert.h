@@ -52,7 +52,10 @@ public:
     void Deletetexture() const;
     /// With the picture decoded from the answer, or null.
     void DownloadComplete(const http::Request& loader, Ref<Texture> picture);
+    /// Falls back on the cached file.
     void DownloadFailed();
+    /// False when there is no usable file. Else its picture is decoded off the main thread, and the slot
+    /// joins the ready list once it arrives, a frame or more later.
     bool LoadTexFromCache();
     /// False when the bytes are no picture.
     bool LoadTexFromBytes(const std::string& inBytes);
@@ -61,9 +64,10 @@ public:
     static TextureFormat GetBestTextureFormat() { return TextureFormat::Rgba8; }
     static std::string noQuery(const std::string& inString) { return inString.substr(0, inString.find('?')); }
 
-    /// Empty when there is no usable file.
+    /// Whether the cached file is there and not empty, without reading it: it is read off the main thread.
+    bool myFileAccessable();
+    /// Empty when there is no usable file. It reads the whole file, which takes long for a frame.
     const std::string& readFileContents();
-    bool myFileAccessable() { return !readFileContents().empty(); }
     std::string& cachedFileBytes() { return _cachedFileBytes; }
 
     void storedFields(Fields& f);

@@ -135,6 +135,32 @@ Routine MVexa::DownloadAdvert(std::shared_ptr<Advert> inAd) {
     cache.SaveToDisk();
 }
 
+void MVexa::LoadCachedPicture(std::shared_ptr<Advert> inAd) {
+    std::shared_ptr<PictureDecoding> decoding = decodeAdFileLater(inAd->myFilename());
+    cachedPictures_.push_back({std::move(inAd), std::move(decoding)});
+    if (cachedPictures_.size() == 1) startRoutine(HandOverCachedPictures());
+}
+
+Routine MVexa::HandOverCachedPictures() {
+    while (!cachedPictures_.empty()) {
+        co_await waitUntil([this] { return cachedPictures_.front().decoding->isDone(); });
+        const CachedPicture next = std::move(cachedPictures_.front());
+        cachedPictures_.pop_front();
+        useCachedPicture(next.ad, next.decoding->take());
+    }
+}
+
+void MVexa::useCachedPicture(const std::shared_ptr<Advert>& ad, Ref<Texture> picture) {
+    if (ad->myState() != Advert::AdState::READY_FROMCACHE) return;  // fetched anew in the meantime
+    if (ad->useTexture(std::move(picture))) return AddToReadyList(ad);
+    LogError("Slot " + ad->slotid + " has a cached file that cannot be read or is no picture", false);
+    ad->setMyState(Advert::AdState::FAILED);
+    // Fetched again, as a missing file would have been, while the feed's downloads are under way.
+    if (myState == State::READY && cache.claimDownload(ad->typeInt(), kImagesPerShape)) {
+        startRoutine(DownloadAdvert(ad));
+    }
+}
+
 std::shared_ptr<Advert> MVexa::getAdSlot(int inSlot, AdType inType,
                                          const std::shared_ptr<Advert>& excludeMe) {
     if (inSlot == -1) return getRandomAd(inType, excludeMe);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+
+#include "engine/adkit/ad_picture.h"
 #include "engine/scene/component.h"
 #include "services/promotion/m_vexa_cache.h"
 
@@ -49,6 +52,9 @@ public:
 
     void AddToReadyList(std::shared_ptr<Advert> inAd) { cache.readyList.push_back(std::move(inAd)); }
     Routine DownloadAdvert(std::shared_ptr<Advert> inAd);
+    /// Decodes the slot's cached file off the main thread. The slots join the ready list in the order asked
+    /// for.
+    void LoadCachedPicture(std::shared_ptr<Advert> inAd);
     void SetState(State inState) { myState = inState; }
     void Editor_SaveToDisk() { cache.SaveToDisk(); }
     void Editor_LoadFromDisk() { cache = MVexaCache::LoadFromDisk(); }
@@ -77,6 +83,14 @@ private:
     void ContinueOnline();
     void ContinueOffline();
     bool mayStartDownload(const std::shared_ptr<Advert>& ad) const;
+    Routine HandOverCachedPictures();
+    void useCachedPicture(const std::shared_ptr<Advert>& ad, Ref<Texture> picture);
+
+    struct CachedPicture {
+        std::shared_ptr<Advert> ad;
+        std::shared_ptr<PictureDecoding> decoding;
+    };
+    std::deque<CachedPicture> cachedPictures_;  ///< the next first
 };
 
 }  // namespace adeda

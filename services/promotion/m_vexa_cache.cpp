@@ -109,7 +109,7 @@ void MVexaCache::ProcessSlotData(const std::vector<JSON_SlotData>& inList, int n
     countReadyImages();
     readyList.clear();
     for (const auto& ad : shuffleAndFilterList(ads)) {
-        if (ad->textureReady() && ad->LoadTexFromCache()) readyList.push_back(ad);
+        if (ad->textureReady()) ad->LoadTexFromCache();
         if (ad->isBusy() || ad->textureReady()) continue;
         if (claimDownload(ad->typeInt(), numPerType) && MVexa::Instance) {
             MVexa::Instance->startRoutine(MVexa::Instance->DownloadAdvert(ad));
@@ -127,6 +127,7 @@ void MVexaCache::countReadyImages() {
 }
 
 bool MVexaCache::claimDownload(int shape, int numPerType) {
+    if (!isIndexOf(shape, numAvailableForType)) return false;
     if (numAvailableForType[shape] < numPerType || downloadsEverything()) {
         ++numAvailableForType[shape];
         return true;

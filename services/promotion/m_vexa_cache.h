@@ -32,11 +32,14 @@ public:
     static AdvertList shuffleAndFilterList(const AdvertList& inList);
     static std::string PackageFromURL(const std::string& inString);
 
+    /// Whether another image of the shape may be fetched in this run; it then counts as on its way. Only once
+    /// the feed has been merged.
+    bool claimDownload(int shape, int numPerType);
+
     void storedFields(Fields& f);
 
 private:
     void countReadyImages();
-    bool claimDownload(int shape, int numPerType);
 };
 
 }  // namespace adeda

@@ -13,6 +13,14 @@ namespace adeda {
 namespace {
 
 constexpr double kCacheLifeSeconds = 30 * 24 * 3600;
+/// In the data folder. Earlier versions kept the files in the data folder itself, among the player's and,
+/// with
+/// --data-dir, anybody's: those are still read, but never deleted, as nothing tells them from others.
+constexpr const char* kCacheFolder = "Vexa_Manager";
+
+std::string cacheFolder() {
+    return application::dataFolder() + "/" + kCacheFolder;
+}
 
 /// An image's address, taken apart.
 struct ImageName {
@@ -34,8 +42,8 @@ struct ImageName {
     std::string extension;
 };
 
-// The data folder is shared with the player's progress and the newer client. This client's files are those
-// named <name>_<timestamp>.<picture type>; an image that would be named otherwise is simply not cached.
+// This client's files are named <name>_<timestamp>.<picture type>; an image that would be named otherwise is
+// simply not cached.
 bool isOwnCacheFile(const std::string& fileName) {
     const std::size_t mark = fileName.rfind('_');
     const std::size_t dot = fileName.rfind('.');
@@ -50,6 +58,8 @@ bool isOwnCacheFile(const std::string& fileName) {
 struct Vexa_Manager::ImageFetch {
     ImageName image;
     std::string LocalName;  ///< empty for an image that is not cached
+    std::string
+        SourceName;  ///< the file read: LocalName, or one that an earlier version left; empty for none
     bool NeedToRewrite = false;
     http::RequestPointer request;
 };
@@ -90,21 +100,24 @@ Vexa_Manager::ImageFetch Vexa_Manager::requestImage(const BannerSet& set, const 
     ImageFetch fetch{ImageName(imageUrl)};
     DebugLog((isMain ? "Re-downloading (main) " : "Re-downloading (backscreen) ") + fetch.image.url);
     const std::string fileName = fetch.image.fileName();
-    if (isOwnCacheFile(fileName)) fetch.LocalName = application::dataFolder() + "/" + fileName;
+    if (isOwnCacheFile(fileName)) fetch.LocalName = cacheFolder() + "/" + fileName;
+    const std::string earlierName = application::dataFolder() + "/" + fileName;
     const bool FileExists = files::exists(fetch.LocalName);
+    const bool EarlierFileExists = !fetch.LocalName.empty() && files::exists(earlierName);
     DebugLog("Filename: " + fetch.image.stem);
     DebugLog("Filetype: " + fetch.image.extension);
     DebugLog("FullFilename: " + fileName);
     DebugLog("LocalName: " + fetch.LocalName);
 
-    fetch.NeedToRewrite = !FileExists || !allowCache;
+    fetch.NeedToRewrite = !(FileExists || EarlierFileExists) || !allowCache;
     if (fetch.NeedToRewrite) {
         DebugLog((isMain ? "Re-downloading (main) banner from URL: " : "Re-downloading banner from URL: ") +
                  imageUrl);
         fetch.request = http::get(imageUrl);
     } else {
         DebugLog(std::string("A local file was found and caching is enabled!") + (isMain ? " (Main)" : ""));
-        fetch.request = http::getCacheFile("file:///" + fetch.LocalName);
+        fetch.SourceName = FileExists ? fetch.LocalName : earlierName;
+        fetch.request = http::getCacheFile("file:///" + fetch.SourceName);
     }
     return fetch;
 }
@@ -118,13 +131,13 @@ Ref<Texture> Vexa_Manager::receiveImage(const BannerSet& set, const ImageFetch& 
         DebugLog(subject + "Error: " + error);
         analytics::promotionEvent("Vexa Image Download error (" + set.title + ")", error,
                                   fetch.NeedToRewrite ? "Downloaded" : "Local");
-        if (fetch.NeedToRewrite) return {};
+        if (fetch.NeedToRewrite || fetch.SourceName != fetch.LocalName) return {};
         DebugLog(subject + "is corrupt and will be deleted!");
         files::remove(fetch.LocalName);
         return {};
     }
 
-    if (fetch.NeedToRewrite) {
+    if (fetch.NeedToRewrite || fetch.SourceName != fetch.LocalName) {
         DebugLog(subject + "WritingAllBytes!");
         if (!fetch.LocalName.empty()) files::write(fetch.LocalName, answer.body);
     } else {
@@ -160,11 +173,11 @@ void Vexa_Manager::SetCachedTexture(const std::string& url, int TimeStamp, Ref<T
 void Vexa_Manager::CleanOldCacheData() {
     DebugLog("Cleaning old cache data!");
     cleanedUp_ = true;
-    const std::string& folder = application::dataFolder();
-    if (folder.empty()) {
+    if (application::dataFolder().empty()) {
         DebugLog("Application data path was null or empty!");
         return analytics::promotionError("Application data path was null or empty!");
     }
+    const std::string folder = cacheFolder();
     const std::vector<std::string> fileNames = files::list(folder);
     if (fileNames.empty()) return DebugLog("No files found in data directory! (Probably a clean install)");
     for (const std::string& fileName : fileNames) {

@@ -1,4 +1,3 @@
-#include "engine/adkit/ad_picture.h"
 #include "engine/base/files.h"
 #include "engine/input/input_feed.h"
 #include "engine/platform/preferences.h"
@@ -35,7 +34,8 @@ TEST_F(Http, RefusesWhatIsNotAReasonableWebAnswer) {
         EXPECT_THAT(request->body, Not(HasSubstr("secret")));
     }
     EXPECT_TRUE(stranger.visits("/").empty());
-    EXPECT_NE(http::getCacheFile("file:///" + application::dataFolder() + "/../../etc/passwd")->error, "");
+    for (const char* outside : {"/../../etc/passwd", "/folder/../../../etc/passwd", "/a/b/c", "/a//b"})
+        EXPECT_NE(http::getCacheFile("file:///" + application::dataFolder() + outside)->error, "") << outside;
 }
 
 TEST_F(Http, ASilentServerHoldsUpNoFrameAndItsRequestCanBeDropped) {
@@ -66,28 +66,6 @@ TEST_F(Analytics, ValidHitsArriveWithTheirFields) {
 TEST_F(Analytics, AFullQueueDropsItsOldest) {
     for (int i = 0; i < 1000; ++i) analytics::event("Flood", "hit " + std::to_string(i) + '.');
     EXPECT_THAT(collected(), testing::AllOf(HasSubstr("hit 999."), Not(HasSubstr("hit 700."))));
-}
-
-TEST(Pictures, AreDecodedAwayFromTheFrameAndOnlyWhenSmallEnough) {
-    constexpr int kWidth = 1920;
-    constexpr int kHeight = 1200;  // the most that is taken
-    Texture largest(kWidth, kHeight);
-    for (int x = 0; x < kWidth; ++x) largest.setPixel(x, kHeight / 2, Color(x % 7 / 6.0f, 0, 1));
-    const auto decoding = decodeAdPictureLater(largest.encodePng());
-    EXPECT_FALSE(decoding->isDone());  // its pixels take tens of milliseconds
-    EXPECT_TRUE(http::busy());         // so that virtual time waits for it
-    while (!decoding->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_FALSE(http::busy());
-    const Ref<Texture> picture = decoding->take();
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->pixel(3, kHeight / 2), largest.pixel(3, kHeight / 2));
-
-    std::string tooLarge = Texture(kWidth, kHeight + 1).encodePng();
-    for (std::string bytes : {std::move(tooLarge), std::string("junk"), std::string()}) {
-        const auto refused = decodeAdPictureLater(std::move(bytes));
-        while (!refused->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        EXPECT_FALSE(refused->take());
-    }
 }
 
 class Ads : public ServiceTest {

@@ -101,15 +101,49 @@ TEST_F(NewerClient, AChangedImageLeavesNoOldFileBehind) {
     EXPECT_TRUE(files::exists(client->cache.GetSlot("1a")->myFilename()));
 }
 
+// A cached picture is read and decoded off the main thread, as a downloaded one is: none is ready in the
+// frame that asks for them, and they join the ready list in the order asked for. One that is no picture is
+// fetched again.
+TEST_F(NewerClient, CachedPicturesArriveAfterTheFrameThatAsksForThem) {
+    serveFeed(server,
+              {serveSlot(server, "1a", kRed), serveSlot(server, "1b", kBlue), serveSlot(server, "1c")});
+    restart();
+    for (const bool feedAnswers : {false, true}) {
+        SCOPED_TRACE(feedAnswers ? "with the feed" : "without the feed");
+        if (feedAnswers) files::write(client->cache.GetSlot("1c")->myFilename(), "\x89PNG broken");
+        loop::notifyPause(true);
+        destroyNow(client);
+        client = scene::create("promotion")->add<MVexa>([feedAnswers](MVexa& m) {
+            m.dbg_simulateNoConnection = !feedAnswers;
+        });
+        const auto settled = [this] { return client->myState >= MVexa::State::READY; };
+        while (!settled()) settle(1.0 / 60);
+        EXPECT_EQ(client->cache.readyList.size(), 0u);
+        settle();
+        std::vector<std::string> ready;
+        for (const auto& ad : client->cache.readyList) ready.push_back(ad->slotid);
+        if (feedAnswers) {
+            EXPECT_THAT(ready, testing::UnorderedElementsAre("1a", "1b", "1c"));
+            EXPECT_EQ(server.visits("/uploads/adverts/1c").size(), 2u);
+        } else {
+            EXPECT_THAT(ready, testing::ElementsAre("1a", "1b", "1c"));  // the order of the snapshot
+        }
+    }
+}
+
 TEST_F(NewerClient, AHostileFeedGetsNowhere) {
     std::string giant = testPicture();
     giant.replace(16, 8, std::string("\0\0\x20\0\0\0\x20\0", 8));
     server.serve("/uploads/adverts/giant.png", giant);
     server.serve("/uploads/adverts/junk.png", "junk");
+    server.serve("/uploads/adverts/half.png", truncatedPicture());
+    server.breakOff("/uploads/adverts/dropped.png", testPicture());
     server.serve("/uploads/adverts/fine.png", testPicture());
     serveFeed(server, {slotRecord("1/../../escape", "a", server.url("/uploads/adverts/fine.png")),
                        slotRecord("1giant", "b", server.url("/uploads/adverts/giant.png")),
                        slotRecord("1junk", "c", server.url("/uploads/adverts/junk.png")),
+                       slotRecord("1half", "e", server.url("/uploads/adverts/half.png")),
+                       slotRecord("2drop", "f", server.url("/uploads/adverts/dropped.png")),
                        slotRecord("1file", "d", "file:///etc/passwd")});
     prefs::setString("MVexaCache", "not a snapshot");
     restart();
@@ -149,34 +183,62 @@ TEST_F(OlderClient, ABillboardRotatesThroughItsScreen) {
         "https://store.invalid/app?id=game.1a&referrer=utm_source%3Dvexa_backscreen%26utm_medium%3Down.game");
 }
 
-TEST_F(OlderClient, UsesItsCacheMendsItAndCleansUpNothingElse) {
+// Its files live in a folder of their own, the only one that it deletes from. Those that an earlier version
+// left in the data folder are still read, and left alone, as is everything else there, however old.
+TEST_F(OlderClient, UsesItsCacheMendsItAndCleansUpOnlyItsOwnFolder) {
     const std::string folder = application::dataFolder() + '/';
-    serveFeed(server, {serveSlot(server, "3a"), serveSlot(server, "2a")});
+    const std::string cache = folder + "Vexa_Manager/";
+    serveFeed(server, {serveSlot(server, "4a"), serveSlot(server, "3a"), serveSlot(server, "2a")});
     files::write(folder + "2a_7.png", testPicture(kRed));
-    files::write(folder + "3a_7.png", "corrupt");
+    files::write(folder + "4a_7.png", "not a picture");
+    files::write(cache + "3a_7.png", "corrupt");
+    files::write(cache + "gone_1.png", "x");
     prefs::save();
-    for (const char* name : {"stale_1.png", "Vexa_1_12.png", "notes_1.txt"}) files::write(folder + name, "x");
-    for (const std::string& name : dataFiles())
-        files::setLastWriteTime(folder + name, application::wallClock() - 31 * 86400);
+    const std::vector<std::string> others{"2a_7.png",     "4a_7.png",      "stale_1.png", "IMG_20240101.jpeg",
+                                          "notes_42.png", "Vexa_1_12.png", "notes_1.txt", "preferences.db"};
+    for (const std::string& name : others) {
+        if (!files::exists(folder + name)) files::write(folder + name, "x");
+    }
+    for (const std::string& path : {folder, cache}) {
+        for (const std::string& name : files::list(path))
+            files::setLastWriteTime(path + name, application::wallClock() - 31 * 86400);
+    }
     restart();
 
     ASSERT_TRUE(client->Main_VexaReady());
     EXPECT_EQ(client->GetAdTexture(1, false)->width(), 0);  // the feed has no screen 1
     EXPECT_EQ(client->GetAdTexture(2, false)->pixel(0, 0), Color32(kRed));
-    EXPECT_FALSE(client->GetAdTexture(4, false));
-    EXPECT_EQ(files::read(folder + "3a_7.png"), testPicture());
-    EXPECT_THAT(dataFiles(), Not(Contains("stale_1.png")));
-    EXPECT_THAT(dataFiles(),
-                testing::IsSupersetOf({"2a_7.png", "Vexa_1_12.png", "notes_1.txt", "preferences.db"}));
+    EXPECT_FALSE(client->GetAdTexture(5, false));
+    EXPECT_TRUE(server.visits("/uploads/adverts/2a").empty());
+    EXPECT_EQ(files::read(cache + "2a_7.png"), testPicture(kRed));
+    EXPECT_EQ(files::read(cache + "3a_7.png"), testPicture());
+    EXPECT_EQ(files::read(cache + "4a_7.png"), testPicture());
+    EXPECT_EQ(files::read(folder + "4a_7.png"), "not a picture");
+    EXPECT_FALSE(files::exists(cache + "gone_1.png"));
+    EXPECT_THAT(dataFiles(), testing::IsSupersetOf(others));
+
+    const std::size_t downloads = server.visits("/uploads/").size();
+    restart();
+    EXPECT_EQ(client->GetAdTexture(3, false)->pixel(0, 0), Color32(kWhite));
+    EXPECT_EQ(server.visits("/uploads/").size(), downloads);
 }
 
 TEST_F(OlderClient, ABadFeedFailsTheSetUntilItIsReset) {
-    for (const std::string& body : {std::string(), std::string(100000, '['), std::string(R"({"slots":{}})"),
-                                    R"({"slots":[)" + slotRecord("1a", "a", "file:///etc/passwd") + "]}"}) {
+    server.serve("/uploads/adverts/half.png", truncatedPicture());
+    const std::string record = slotRecord("1a", "a", server.url("/uploads/adverts/half.png"));
+    std::string huge = R"({"slots":[)" + record;
+    while (huge.size() < 300000) huge += "," + record;
+    for (const std::string& body :
+         {std::string(), std::string(100000, '['), std::string(R"({"slots":{}})"), huge + "]}",
+          R"({"slots":[)" + record, R"({"slots":[)" + slotRecord("1a", "a", "file:///etc/passwd") + "]}",
+          R"({"slots":[)" + record + "]}"}) {
         server.serve("/ad/1.json", body);
         restart();
-        EXPECT_TRUE(client->Main_VexaFailed() && client->Backscreen_VexaFailed()) << body.substr(0, 20);
+        EXPECT_TRUE(client->Main_VexaFailed() && client->Backscreen_VexaFailed()) << body.substr(0, 80);
     }
+    server.breakOff("/ad/1.json", R"({"slots":[)" + serveSlot(server, "1a") + "]}");
+    restart();
+    EXPECT_TRUE(client->Main_VexaFailed() && client->Backscreen_VexaFailed());
     server.serve("/ad/1.json", "", 503);
     restart();
     serveFeed(server, {slotRecord("2a", "own.game", ""), serveSlot(server, "1a")});

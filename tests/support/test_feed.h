@@ -12,6 +12,12 @@ inline std::string testPicture(Color color = kWhite) {
     return Texture(8, 8, color).encodePng();
 }
 
+/// A picture that breaks off part-way: its header is fair, so the decoder gets as far as the pixels.
+inline std::string truncatedPicture() {
+    const std::string whole = Texture(64, 64, Color(0.2f, 0.4f, 0.6f)).encodePng();
+    return whole.substr(0, whole.size() / 2);
+}
+
 inline std::string slotRecord(const std::string& id, const std::string& package,
                               const std::string& imageUrl) {
     return R"({"slotid":")" + id +

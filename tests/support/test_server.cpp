@@ -99,6 +99,17 @@ void TestServer::serveEndlessly(const std::string& path) {
     });
 }
 
+void TestServer::breakOff(const std::string& path, const std::string& body) {
+    parts_->set(path, [body](httplib::Response& response) {
+        response.status = 200;
+        response.set_content_provider(body.size(), "application/octet-stream",
+                                      [body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                          if (offset > 0) return false;
+                                          return sink.write(body.data(), body.size() / 2);
+                                      });
+    });
+}
+
 void TestServer::neverAnswer(const std::string& path) {
     parts_->set(path, [this](httplib::Response&) {
         while (!parts_->stopping) std::this_thread::sleep_for(std::chrono::milliseconds(10));

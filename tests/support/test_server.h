@@ -25,6 +25,8 @@ public:
     void serve(const std::string& path, const std::string& body, int status = 200);
     void redirect(const std::string& path, const std::string& location);
     void serveEndlessly(const std::string& path);
+    /// Promises the whole body, sends the first half of it and drops the connection.
+    void breakOff(const std::string& path, const std::string& body);
     void neverAnswer(const std::string& path);
 
     /// The requests so far whose paths begin like this.
