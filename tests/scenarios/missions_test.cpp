@@ -257,7 +257,7 @@ TEST_P(Deliveries, RunFromTheIntroToTheResultCardAndEitherSideCanWin) {
 INSTANTIATE_TEST_SUITE_P(City, Deliveries,
                          testing::Values(DeliveryCase{kSpecialDelivery, "03 : Special Delivery!", true, true,
                                                       "5"},
-                                         DeliveryCase{kAirFreight, "04 : Air Freight!", false, false, "4"}),
+                                         DeliveryCase{kAirFreight, "04 : Air Freight!", false, false, "3"}),
                          [](const auto& info) { return info.param.weWin ? "WonByUs" : "WonByThem"; });
 
 TEST_F(Missions, AChaseEndsWhenTheBikeHasRammedEveryQuarryToAStop) {
