@@ -191,13 +191,12 @@ void AIHandler::RecoverVehicle(bool doResetPosition, bool doPoint, Vec3 forwardO
     if (doResetPosition) {
         object().setPosition(InitialPosition);
         currentWaypoint = initialWaypoint;
-        if (aggressiveDriving) {
-            object().setPosition(StoredDestination + kUp);
-            object().lookAt(point1);
-            doPoint = false;
-        }
     }
-    if (doPoint) {
+    if (doResetPosition && aggressiveDriving) {
+        // A mission vehicle goes on from where it was heading, facing on: no half turn after it.
+        object().setPosition(StoredDestination + kUp);
+        object().lookAt(point1);
+    } else if (doPoint) {
         object().setRotation(lookRotation(forwardOverride));
     } else {
         object().setLocalRotation(angleAxis(180, kUp) * object().localRotation());
