@@ -314,8 +314,11 @@ TEST_F(Missions, AChaseEndsWhenTheBikeHasRammedEveryQuarryToAStop) {
     EXPECT_EQ(mission.starEndStates.front(), true);
 }
 
-TEST_F(Missions, RidingIntoTrafficCostsTheSafetyStar) {
-    boot(kSportBike);
+// Either kind of vehicle loses the star: a car hears its own contacts, a bike its control does.
+class TrafficHits : public Missions, public testing::WithParamInterface<int> {};
+
+TEST_P(TrafficHits, CostTheSafetyStar) {
+    boot(GetParam());
     MissionHandler& mission = start(kDiamondDash);
     session.play("tap btn_play\nwait 1");
     Motorcycle_Controller& bike = *Motorcycle_Controller::playerCar();
@@ -344,6 +347,9 @@ TEST_F(Missions, RidingIntoTrafficCostsTheSafetyStar) {
     EXPECT_TRUE(session.waitUntil([&] { return mission.othersFinishedFirst; }, 2));
     EXPECT_EQ(Instructor::self->string2, TT::blue("Hit a civilian!"));
 }
+
+INSTANTIATE_TEST_SUITE_P(City, TrafficHits, testing::Values(kSportBike, kFirstCar),
+                         [](const auto& info) { return info.param == kSportBike ? "Riding" : "Driving"; });
 
 TEST_F(Missions, CancelRetryAndCloseLeaveNoVehicleOrMarkerBehind) {
     boot(kFirstCar);
