@@ -86,6 +86,12 @@ TEST_F(NavigationDriverTest, AVehicleMovedToItsDestinationFacesOnToItsNextPoint)
     driver->RecoverVehicle(true, false, kZero);
     EXPECT_LT(distance(driver->object().position(), driver->StoredDestination), 1.5f);
     EXPECT_GT(dot(driver->object().forward(), Vec3{0, 0, 1}), 0.99f) << "no half turn after the move";
+
+    // Heading for the destination itself, it is put on its wheels above it, still facing the same way.
+    driver->point1 = driver->StoredDestination;
+    driver->RecoverVehicle(true, false, kZero);
+    EXPECT_GT(driver->object().up().y, 0.99f);
+    EXPECT_GT(dot(driver->object().forward(), Vec3{0, 0, 1}), 0.99f);
 }
 
 TEST_F(NavigationDriverTest, AParkedVehicleHoldsItsBrakes) {
