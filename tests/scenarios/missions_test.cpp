@@ -352,16 +352,23 @@ TEST_P(TrafficHits, CostTheSafetyStar) {
 INSTANTIATE_TEST_SUITE_P(City, TrafficHits, testing::Values(kSportBike, kFirstCar),
                          [](const auto& info) { return info.param == kSportBike ? "Riding" : "Driving"; });
 
-TEST_F(Missions, ADeliveryOpensOnThePackageAndItsTeamsBumpWithoutHarm) {
-    boot(kSportBike);
-    MissionHandler& mission = start(kSpecialDelivery);
+TEST_F(Missions, ADeliveryOpensOnThePackageAlone) {
+    boot(kFirstCar);
+    start(kSpecialDelivery);
     session.play("tap btn_play\nwait 0.5");
     EXPECT_TRUE(hasText("GRAB THE PACKAGE!"));
     for (const std::string* line :
-         {&Instructor::self->string1, &Instructor::self->string2, &Instructor::self->string3})
+         {&Instructor::self->string1, &Instructor::self->string2, &Instructor::self->string3}) {
         EXPECT_EQ(line->find("Catch the"), std::string::npos) << "no quarry to catch in a delivery";
+        EXPECT_EQ(line->find("lost"), std::string::npos)
+            << "being put on the road at the start costs nothing";
+    }
+}
 
-    session.wait(1.5);
+TEST_F(Missions, InADeliveryTheTeamsBumpWithoutHarm) {
+    boot(kSportBike);
+    MissionHandler& mission = start(kSpecialDelivery);
+    session.play("tap btn_play\nwait 2");
     ASSERT_FALSE(mission.others.empty());
     Motorcycle_Controller& rival = *mission.others.front();
     const Vehicle player = Motorcycle_Controller::playerCar();
