@@ -100,7 +100,9 @@ void MissionHandler::begin() {
     refreshStart();
     seatPassenger();
     showGiverProps(false);
-    Instructor::flashAlone("Catch the " + TT::blue(others.size() == 1 ? "Target" : "Targets") + "!");
+    // A delivery has its own opening line from the package; only a chase has quarries to catch.
+    if (chaseMode)
+        Instructor::flashAlone("Catch the " + TT::blue(others.size() == 1 ? "Target" : "Targets") + "!");
 }
 
 void MissionHandler::seatPassenger() {

@@ -26,7 +26,8 @@ bool MissionHandler::notifyHit(Handle<Motorcycle_Controller> ownController, cons
     const Handle<Motorcycle_Controller> hitter = Motorcycle_Controller::getMCFromParent(other);
 
     if (ownController->isAI) {
-        if (!hitter || hitter->isAI) return false;
+        // Health belongs to the chase: in a delivery the teams jostle for the package without harm.
+        if (!chaseMode || !hitter || hitter->isAI) return false;
         ram(*ownController, length(inCollision.relativeVelocity));
         return true;
     }

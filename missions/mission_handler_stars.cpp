@@ -77,6 +77,8 @@ void MissionHandler::notifyTimeRanOut() {
 }
 
 void MissionHandler::notifyFlip() {
+    // Starting puts the player's vehicle back on the road before the run has begun: that is no wreck.
+    if (_currentState == MissionState::state_disabled || _currentState == MissionState::state_ended) return;
     if (time::now() - _startTime < kFlipGrace || std::exchange(carGotFlipped, true)) return;
     complain();
     Instructor::flashLines({"", TT::blue("Wrecked it!"), "No-Damage Bonus " + TT::red("lost!")});

@@ -6,6 +6,7 @@
 
 #include "engine/physics/contacts.h"
 #include "engine/scene/component.h"
+#include "vehicles/hit_notice.h"
 
 namespace adeda {
 
@@ -25,7 +26,7 @@ class WheelCollider;
 
 /// The hub of every drivable vehicle, on two wheels or four. Whoever drives hands it four inputs; it shapes
 /// them for the physics model beside it, and it is how the rest of the game gets hold of a vehicle.
-class Motorcycle_Controller : public Component, public TriggerListener {
+class Motorcycle_Controller : public Component, public TriggerListener, public ContactListener {
 public:
     /// What `myUnlockValue` counts: metres, packages of a colour, or race stars.
     enum class UNLOCKTYPE { ALWAYS, DISTANCE, NOS, NOSBLUE, NOSGREEN, NOSRED, NOSBLACK, STARS };
@@ -255,6 +256,8 @@ public:
     void onPhysicsStep() override;
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
+    /// A car's hits; a motorbike's control hears its own.
+    void onContactBegin(const Collision& collision) override;
 
 private:
     Vec3 velocity() const;
@@ -295,6 +298,8 @@ private:
     void updateMarker();
 
     static inline Handle<Motorcycle_Controller> _playerCar;
+
+    HitNotice hitNotice;
 
     bool gotSubParts = false;
     Vec3 _startPosition;

@@ -169,4 +169,8 @@ void Motorcycle_Controller::updateMarker() {
     if (!isPlayerCar()) map.SetMarkerRotation(kVehicleMarker, myMarkerId, object().localEulerAngles().y);
 }
 
+void Motorcycle_Controller::onContactBegin(const Collision& collision) {
+    if (!isBike) hitNotice.heard(this, collision);
+}
+
 }  // namespace adeda

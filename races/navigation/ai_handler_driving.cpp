@@ -20,6 +20,15 @@ constexpr float kStallBeforeReverse = 1.44f;  // s
 constexpr float kStallBeforeRecovery = 4;     // s
 constexpr float kRepeatedStall = 8;           // s
 constexpr float kReverseTime = 2.6f;          // s
+constexpr float kShortestHeading = 0.01f;     // m² on the level; nearer, a point gives no heading
+
+// Upright and heading for the point. Right above it, the vehicle keeps its heading rather than face the
+// ground.
+void faceLevelTowards(SceneObject& vehicle, Vec3 point) {
+    Vec3 heading = flattened(point - vehicle.position());
+    if (lengthSquared(heading) < kShortestHeading) heading = flattened(vehicle.forward());
+    vehicle.setRotation(lookRotation(heading));
+}
 
 }  // namespace
 
@@ -191,13 +200,12 @@ void AIHandler::RecoverVehicle(bool doResetPosition, bool doPoint, Vec3 forwardO
     if (doResetPosition) {
         object().setPosition(InitialPosition);
         currentWaypoint = initialWaypoint;
-        if (aggressiveDriving) {
-            object().setPosition(StoredDestination + kUp);
-            object().lookAt(point1);
-            doPoint = false;
-        }
     }
-    if (doPoint) {
+    if (doResetPosition && aggressiveDriving) {
+        // A mission vehicle goes on from where it was heading, facing on: no half turn after it.
+        object().setPosition(StoredDestination + kUp);
+        faceLevelTowards(object(), point1);
+    } else if (doPoint) {
         object().setRotation(lookRotation(forwardOverride));
     } else {
         object().setLocalRotation(angleAxis(180, kUp) * object().localRotation());

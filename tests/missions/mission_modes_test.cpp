@@ -1,3 +1,4 @@
+#include "core/tt.h"
 #include "engine/physics/colliders.h"
 #include "engine/platform/preferences.h"
 #include "missions/instructor.h"
@@ -109,6 +110,21 @@ TEST_F(MissionModes, TheStoredResultHoldsNoStarThatWasNotEarned) {
         mission->getMarkerSprite();
         for (int star = 0; star < 4; ++star) EXPECT_LE(mission->stars[star], mission->starEndStates[star]);
     }
+}
+
+TEST_F(MissionModes, OnlyAResetInTheRunCostsTheNoDamageStar) {
+    runFor(5.5);  // past the grace after the start
+    for (const State before : {State::state_disabled, State::state_ended}) {
+        mission->setCurrentState(before);
+        MissionManager::notifyFlip();
+    }
+    EXPECT_FALSE(mission->carGotFlipped);
+    EXPECT_NE(ticker->string2, TT::blue("Wrecked it!"));
+
+    mission->setCurrentState(State::state_get_contraband);
+    MissionManager::notifyFlip();
+    EXPECT_TRUE(mission->carGotFlipped);
+    EXPECT_EQ(ticker->string2, TT::blue("Wrecked it!"));
 }
 
 TEST_F(MissionModes, AChaseEndsWhenBothAreRammedAndTrafficCostsTheSafetyStar) {

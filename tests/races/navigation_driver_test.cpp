@@ -78,6 +78,22 @@ TEST_F(NavigationDriverTest, AVehicleThatStallsTwiceIsMovedToItsDestination) {
     EXPECT_TRUE(arrives(*driver, 2));
 }
 
+TEST_F(NavigationDriverTest, AVehicleMovedToItsDestinationFacesOnToItsNextPoint) {
+    const auto driver = addChaser({0, 0, -70});
+    runFor(0.1);
+    driver->StoredDestination = {-80, 0, 0};
+    driver->point1 = {-80, 0, 60};
+    driver->RecoverVehicle(true, false, kZero);
+    EXPECT_LT(distance(driver->object().position(), driver->StoredDestination), 1.5f);
+    EXPECT_GT(dot(driver->object().forward(), Vec3{0, 0, 1}), 0.99f) << "no half turn after the move";
+
+    // Heading for the destination itself, it is put on its wheels above it, still facing the same way.
+    driver->point1 = driver->StoredDestination;
+    driver->RecoverVehicle(true, false, kZero);
+    EXPECT_GT(driver->object().up().y, 0.99f);
+    EXPECT_GT(dot(driver->object().forward(), Vec3{0, 0, 1}), 0.99f);
+}
+
 TEST_F(NavigationDriverTest, AParkedVehicleHoldsItsBrakes) {
     const auto driver = addChaser({0, 0, -70});
     driver->parked = true;

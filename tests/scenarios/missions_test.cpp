@@ -23,6 +23,7 @@
 #include "missions/mission_starter.h"
 #include "missions/mission_target.h"
 #include "races/navigation/player_gps_handler.h"
+#include "tests/support/physics_scenes.h"
 #include "tests/support/temporary_folder.h"
 #include "tools/playtest/session.h"
 #include "ui/minimap/minimap_manager.h"
@@ -316,8 +317,11 @@ TEST_F(Missions, AChaseEndsWhenTheBikeHasRammedEveryQuarryToAStop) {
     EXPECT_EQ(mission.starEndStates.front(), true);
 }
 
-TEST_F(Missions, RidingIntoTrafficCostsTheSafetyStar) {
-    boot(kSportBike);
+// Either kind of vehicle loses the star: a car hears its own contacts, a bike its control does.
+class TrafficHits : public Missions, public testing::WithParamInterface<int> {};
+
+TEST_P(TrafficHits, CostTheSafetyStar) {
+    boot(GetParam());
     MissionHandler& mission = start(kDiamondDash);
     session.play("tap btn_play\nwait 1");
     Motorcycle_Controller& bike = *Motorcycle_Controller::playerCar();
@@ -345,6 +349,47 @@ TEST_F(Missions, RidingIntoTrafficCostsTheSafetyStar) {
     bike.body->setVelocity(-side * 12.0f);
     EXPECT_TRUE(session.waitUntil([&] { return mission.othersFinishedFirst; }, 2));
     EXPECT_EQ(Instructor::self->string2, TT::blue("Hit a civilian!"));
+}
+
+INSTANTIATE_TEST_SUITE_P(City, TrafficHits, testing::Values(kSportBike, kFirstCar),
+                         [](const auto& info) { return info.param == kSportBike ? "Riding" : "Driving"; });
+
+TEST_F(Missions, ADeliveryOpensOnThePackageAlone) {
+    boot(kFirstCar);
+    start(kSpecialDelivery);
+    session.play("tap btn_play\nwait 0.5");
+    EXPECT_TRUE(hasText("GRAB THE PACKAGE!"));
+    for (const std::string* line :
+         {&Instructor::self->string1, &Instructor::self->string2, &Instructor::self->string3}) {
+        EXPECT_EQ(line->find("Catch the"), std::string::npos) << "no quarry to catch in a delivery";
+        EXPECT_EQ(line->find("lost"), std::string::npos)
+            << "being put on the road at the start costs nothing";
+    }
+}
+
+TEST_F(Missions, InADeliveryTheTeamsBumpWithoutHarm) {
+    boot(kSportBike);
+    MissionHandler& mission = start(kSpecialDelivery);
+    session.play("tap btn_play\nwait 2");
+    ASSERT_FALSE(mission.others.empty());
+    Motorcycle_Controller& rival = *mission.others.front();
+    const Vehicle player = Motorcycle_Controller::playerCar();
+    // Standing across the rival's way, a few metres ahead of it.
+    const SceneObject& rider = rival.object();
+    const float yaw = std::atan2(rider.forward().x, rider.forward().z) * kRadToDeg + 90;
+    session.place(rider.position() + flattened(rider.forward()) * 5.0f + kUp * 0.3f, yaw);
+    rival.body->setVelocity(flattened(rider.forward()) * 15.0f);
+    const auto witness = rival.object().add<testing_ground::Witness>();
+    const auto bumped = [&] {
+        return std::ranges::any_of(witness->begun, [&](const Collision& hit) {
+            return Motorcycle_Controller::getMCFromParent(hit.collider->object()) == player;
+        });
+    };
+    ASSERT_TRUE(session.waitUntil(bumped, 2));
+    session.wait(1);
+    EXPECT_EQ(rival.carHealth, 1) << "health is for the quarries of a chase";
+    EXPECT_TRUE(MissionManager::currentMission) << "a bump is no finish";
+    EXPECT_EQ(mission.playerScore + mission.enemyScore, 0);
 }
 
 TEST_F(Missions, CancelRetryAndCloseLeaveNoVehicleOrMarkerBehind) {

@@ -8,6 +8,7 @@
 #include "engine/base/curve.h"
 #include "engine/physics/contacts.h"
 #include "engine/scene/component.h"
+#include "vehicles/hit_notice.h"
 
 namespace adeda {
 
@@ -253,7 +254,7 @@ public:
 
     float carResetCooldown = 0;
     int cooldownCount = 0;
-    double timeOfLastNotifiedHit = 0;
+    HitNotice hitNotice;
 
     void Reload() { resetVehicle(false); }
     void resetVehicle(bool toStart);

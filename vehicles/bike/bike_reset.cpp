@@ -6,7 +6,6 @@
 #include "engine/base/log.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
-#include "missions/mission_manager.h"
 #include "vehicles/bike/bike_control.h"
 #include "vehicles/cameras/cam_smooth_follow.h"
 #include "vehicles/motorcycle_controller.h"
@@ -20,8 +19,7 @@ constexpr Vec3 kResetLift{0.5f, 1.6f, 0.5f};
 constexpr int kRepeatThatRights = 3;
 constexpr int kRepeatThatReturnsToStart = 4;
 
-constexpr float kHitNoticeInterval = 0.5f;  // s
-constexpr float kCrashSpeed = 10;           // m/s
+constexpr float kCrashSpeed = 10;  // m/s
 
 int telemetryMode() {
     return Screen_Manager::currentlyStunt ? 0 : 1;
@@ -73,10 +71,7 @@ void BikeControl::stopDead() {
 }
 
 void BikeControl::onContactBegin(const Collision& collision) {
-    if (myController && myController->isInTeam && time::now() > timeOfLastNotifiedHit + kHitNoticeInterval &&
-        MissionManager::notifyHit(myController, collision)) {
-        timeOfLastNotifiedHit = time::now();
-    }
+    hitNotice.heard(myController, collision);
     const ContactPoint& contact = collision.contacts.front();
     const bool byWheel =
         contact.thisCollider.as<WheelCollider>() || contact.otherCollider.as<WheelCollider>();
