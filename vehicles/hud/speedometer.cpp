@@ -1,7 +1,5 @@
 #include "vehicles/hud/speedometer.h"
 
-#include <cmath>
-
 #include "engine/uikit/label.h"
 #include "engine/uikit/sprite_widget.h"
 #include "vehicles/motorcycle_controller.h"
@@ -14,9 +12,7 @@ void Speedometer::onFrame() {
     const Handle<Motorcycle_Controller> player = Motorcycle_Controller::playerCar();
     const float speed = player ? player->getForwardSpeed() : 0;
 
-    // A speed has no sign: reversing reads like driving forward, while the dial rests at its lowest.
-    const std::string reading =
-        player ? std::to_string(roundToInt(std::abs(speed) * 3.6f)) + " km/h" : "0.0km/h";
+    const std::string reading = player ? std::to_string(roundToInt(speed * 3.6f)) + " km/h" : "0.0km/h";
     if (myLabel && myLabel->text() != reading) myLabel->setText(reading);
 
     if (!rotateyWidget) return;
