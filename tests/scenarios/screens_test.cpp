@@ -99,7 +99,7 @@ TEST_F(ScreensTest, TheMenusFitEverySize) {
     visit("tap btn_no", "Steering");
     visit("tap btn_back", "GARAGE");
     visit("tap btn_gotoLevels", "COMING");
-    visit("tap gotoMain\ntap btn_gotoCars\ntap car8", "Collect 100 packages to unlock. (0/100)");
+    visit("tap gotoMain\ntap btn_gotoCars\ntap car8", "Unlocked!");
     EXPECT_EQ(Moo_Garage::currentCarID, 8);
     visit("tap btn_cancelCar\ntap btn_gotoRaces", "TUTORIAL");
     visit("tap btn_notutorial", "FREE");

@@ -38,9 +38,7 @@ void Moo_Garage::displayCar(int inCar, bool doPanel) {
     centreList();
     pendingSelection = true;
     spawnPreview();
-    // The first vehicle tells its own story; any other says what it takes until its goal is met.
-    const bool goalShown = currentCarID == 0 || !VehicleManager::isVehicleUnlocked(currentCarID);
-    setText(infoLabel, goalShown ? VehicleManager::vehicleUnlockString(currentCarID) : "Unlocked!");
+    setText(infoLabel, currentCarID == 0 ? VehicleManager::vehicleUnlockString(currentCarID) : "Unlocked!");
     setShown(btn_selectCar, true);
 }
 
