@@ -105,11 +105,11 @@ void CarMain::resetVehicle(bool toStart) {
         CamSmoothFollow::stuckInWater = false;
         if (toStart) CamSmoothFollow::setNewTargetFlag();
     }
-    if (carResetCooldown > 0) return;
-
     SceneObject& car = object();
     // Only a rescue from the side or the roof is a wreck; a reset on the wheels costs the mission nothing.
     if (isPlayer && car.up().y < kTippedOver) MissionManager::notifyFlip();
+    if (carResetCooldown > 0) return;
+
     CrashLogger::registerRestore(Screen_Manager::currentlyStunt ? 0 : 1, car.position(), car.forward(),
                                  car.up(), true);
     carResetCooldown = toStart ? kRestoreCooldown : kResetCooldown;

@@ -46,7 +46,10 @@ bool BikeControl::answerRepeatedReset() {
     }
     carResetCooldown = kResetCooldown;
     if (++cooldownCount > kRepeatThatReturnsToStart) return false;
-    if (cooldownCount == kRepeatThatReturnsToStart) object().setPosition(startPos);
+    if (cooldownCount == kRepeatThatReturnsToStart) {
+        object().setPosition(startPos);
+        if (myController && myController->isPlayerCar()) CamSmoothFollow::setNewTargetFlag();
+    }
     if (cooldownCount >= kRepeatThatRights) {
         object().setLocalRotation(kNoRotation);
         stopDead();

@@ -45,9 +45,8 @@ void MineField::collided(bool isStartTrigger) {
     dropLeftRun();
     if (!isFreePlay()) return;
     if (isStartTrigger) {
-        // Back at the gate after a hit is a new attempt. A run without hits goes on, as each of the
-        // vehicle's colliders enters the gate in turn, and no blast throws a vehicle back over it.
-        if (!gameInProgress || numHits > 0) startRun();
+        // A run goes on through the gate: each of the vehicle's colliders enters it in turn.
+        if (!gameInProgress) startRun();
     } else if (gameInProgress) {
         finishRun();
     } else if (!std::exchange(showedWarning, true)) {
