@@ -89,9 +89,9 @@ TEST_F(Puffs, StandWhileTheWorldStandsAndKeepTheirPaceAtAnyFrameRate) {
     time::setScale(FrameTicker::kPausedScale);
     const Handle<Puff> paused = make();
     runFrames(200);
-    ASSERT_TRUE(paused) << "gone from a frozen picture";
-    EXPECT_FLOAT_EQ(paused->object().localScale().x, 0.01f);
-    time::setScale(1);
+    const bool stood = paused && paused->object().localScale().x == 0.01f;
+    time::setScale(1);  // before anything can fail, as the scale outlives the case
+    ASSERT_TRUE(stood) << "swelled or gone in a frozen picture";
     runFrames(70);
     EXPECT_FALSE(scene::findComponent<Puff>()) << "its usual 69 frames once the world runs";
 
