@@ -1,3 +1,4 @@
+#include "core/frame_ticker.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "tests/support/driving_test.h"
@@ -213,6 +214,23 @@ TEST_F(Grid, AVehicleThatAppearsOnItsRoofIsTurnedOverAndGrowsIn) {
     EXPECT_GT(distant->localScale().x, 0);
     EXPECT_LT(distant->localScale().x, 0.5f);
     step(100);
+    EXPECT_EQ(distant->localScale(), kOne);
+}
+
+TEST_F(Grid, AVehicleGrowsInOnlyWhileTheWorldRuns) {
+    const Handle<CarScaler> scaler = spawn<CarScaler>();
+    const Handle<SceneObject> distant = scaler->object().addChild("distant");
+    time::setScale(FrameTicker::kPausedScale);
+    runFrames(1);
+    scaler->scaleObjects({distant});
+    runFrames(120);
+    const float pausedScale = distant->localScale().x;
+    time::setScale(1);  // before anything can fail, as the scale outlives the case
+    EXPECT_LT(pausedScale, 0.01f);
+    runFrames(30);
+    EXPECT_GT(distant->localScale().x, 0.5f);
+    EXPECT_LT(distant->localScale().x, 0.99f);
+    runFrames(30);
     EXPECT_EQ(distant->localScale(), kOne);
 }
 
