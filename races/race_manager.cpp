@@ -79,6 +79,7 @@ void RaceManager::startRace(Handle<RaceHandler> inRace) {
     stopTimeEffects();
     stopPlayerCar();
 
+    if (CameraSwitch::Instance) CameraSwitch::Instance->resumeChosenView();
     inRace->setup(false);
     Moo_MissionStart::show();
     CamSmoothFollow::doIntro(inRace->introPostarget, inRace->introPostarget);

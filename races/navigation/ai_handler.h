@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,8 @@ public:
 
     /// With `doPoint` the vehicle is faced along `forwardOverride`; otherwise it is turned round.
     void RecoverVehicle(bool doResetPosition, bool doPoint, Vec3 forwardOverride);
+    /// Where a reset puts the vehicle, clear of every other one; none when both places are taken.
+    std::optional<Vec3> freeRecoverySpot() const;
     bool IsVehicleDestroyed() const;
 
     // Angles

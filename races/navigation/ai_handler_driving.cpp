@@ -2,6 +2,7 @@
 #include "engine/base/log.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
 #include "races/navigation/ai_handler.h"
 #include "races/steering.h"
 #include "vehicles/motorcycle_controller.h"
@@ -21,6 +22,8 @@ constexpr float kStallBeforeRecovery = 4;     // s
 constexpr float kRepeatedStall = 8;           // s
 constexpr float kReverseTime = 2.6f;          // s
 constexpr float kShortestHeading = 0.01f;     // m² on the level; nearer, a point gives no heading
+/// Nearer than this to another vehicle's centre, a vehicle put there would land in or on it.
+constexpr float kRecoveryClearance = 5;  // m
 
 // Upright and heading for the point. Right above it, the vehicle keeps its heading rather than face the
 // ground.
@@ -28,6 +31,14 @@ void faceLevelTowards(SceneObject& vehicle, Vec3 point) {
     Vec3 heading = flattened(point - vehicle.position());
     if (lengthSquared(heading) < kShortestHeading) heading = flattened(vehicle.forward());
     vehicle.setRotation(lookRotation(heading));
+}
+
+bool clearOfVehicles(const SceneObject& self, Vec3 spot) {
+    for (const Handle<Motorcycle_Controller> other : scene::findComponents<Motorcycle_Controller>()) {
+        if (&other->object() != &self && distance(other->object().position(), spot) < kRecoveryClearance)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -198,12 +209,10 @@ void AIHandler::RecoverVehicle(bool doResetPosition, bool doPoint, Vec3 forwardO
     _reverseTime = kIdle;
     _timeSinceReverse = 0;
     if (doResetPosition) {
-        object().setPosition(InitialPosition);
         currentWaypoint = initialWaypoint;
+        if (const std::optional<Vec3> spot = freeRecoverySpot()) object().setPosition(*spot);
     }
     if (doResetPosition && aggressiveDriving) {
-        // A mission vehicle goes on from where it was heading, facing on: no half turn after it.
-        object().setPosition(StoredDestination + kUp);
         faceLevelTowards(object(), point1);
     } else if (doPoint) {
         object().setRotation(lookRotation(forwardOverride));
@@ -212,6 +221,15 @@ void AIHandler::RecoverVehicle(bool doResetPosition, bool doPoint, Vec3 forwardO
     }
     colls.clear();
     setUpdateReason(reasonType::recover);
+}
+
+// A mission vehicle goes on from where it was heading, facing on: no half turn after it. Where another
+// vehicle stands, at that point or at the start, it stays where it is.
+std::optional<Vec3> AIHandler::freeRecoverySpot() const {
+    if (aggressiveDriving && clearOfVehicles(object(), StoredDestination + kUp))
+        return StoredDestination + kUp;
+    if (clearOfVehicles(object(), InitialPosition)) return InitialPosition;
+    return std::nullopt;
 }
 
 }  // namespace adeda

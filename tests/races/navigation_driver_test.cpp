@@ -94,6 +94,23 @@ TEST_F(NavigationDriverTest, AVehicleMovedToItsDestinationFacesOnToItsNextPoint)
     EXPECT_GT(dot(driver->object().forward(), Vec3{0, 0, 1}), 0.99f);
 }
 
+TEST_F(NavigationDriverTest, AVehicleIsNeverMovedIntoAnother) {
+    const auto driver = addChaser({0, 0, -70});
+    runFor(0.1);
+    driver->StoredDestination = player->object().position() + Vec3{0.7f, 0, 0};  // as on a package it carries
+    driver->point1 = {-80, 0, 60};
+    driver->RecoverVehicle(true, false, kZero);
+    EXPECT_GT(distance(driver->object().position(), player->object().position()), 5);
+    EXPECT_LT(distance(driver->object().position(), {0, 0, -70}), 1.5f) << "back at its start instead";
+    EXPECT_GT(driver->object().up().y, 0.99f);
+
+    const Vec3 stuck{-40, 0, -80};
+    driver->object().setPosition(stuck);
+    addCar({0, 0, -70})->object().add<Motorcycle_Controller>();
+    driver->RecoverVehicle(true, false, kZero);
+    EXPECT_EQ(driver->object().position(), stuck) << "both places taken, it stays";
+}
+
 TEST_F(NavigationDriverTest, AParkedVehicleHoldsItsBrakes) {
     const auto driver = addChaser({0, 0, -70});
     driver->parked = true;

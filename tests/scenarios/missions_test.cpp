@@ -392,6 +392,33 @@ TEST_F(Missions, InADeliveryTheTeamsBumpWithoutHarm) {
     EXPECT_EQ(mission.playerScore + mission.enemyScore, 0);
 }
 
+TEST_F(Missions, AStuckRivalIsNeverPutOntoThePlayersPackage) {
+    boot(kFirstCar);
+    MissionHandler& mission = start(kSpecialDelivery);
+    session.play("tap btn_play\nwait 0.5");
+    ASSERT_FALSE(mission.others.empty());
+    for (const Vehicle rival : mission.others) rival->body->setConstraints(Rigidbody::kFreezeAll);
+    session.play("wait 2\nkey down Space");
+    session.place(mission.playerTarget->object().position() + kUp * 0.3f, 0);
+    const Vehicle player = Motorcycle_Controller::playerCar();
+    ASSERT_TRUE(session.waitUntil([&] { return mission.bearer() == player; }, 5));
+
+    float nearest = INFINITY;
+    bool stolen = false;
+    session.waitUntil(
+        [&] {
+            for (const Vehicle rival : mission.others)
+                nearest =
+                    std::min(nearest, distance(rival->object().position(), player->object().position()));
+            stolen = stolen || mission.bearer() != player;
+            return false;
+        },
+        12);
+    EXPECT_GT(nearest, 4) << "a rival was put into the player's car";
+    EXPECT_FALSE(stolen);
+    session.play("key up Space");
+}
+
 TEST_F(Missions, CancelRetryAndCloseLeaveNoVehicleOrMarkerBehind) {
     boot(kFirstCar);
     // With the switch set, a giver offers nothing and the map shows no mission.

@@ -1,5 +1,7 @@
+#include "core/frame_ticker.h"
 #include "core/pool_manager.h"
 #include "engine/render/lens_flare.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -82,6 +84,24 @@ TEST_F(Puffs, RiseRingAndGoBackToThePoolAfter69Frames) {
     EXPECT_FALSE(scene::findComponent<Puff>());
 }
 
+TEST_F(Puffs, StandWhileTheWorldStandsAndKeepTheirPaceAtAnyFrameRate) {
+    original->m_targetScale = 100;
+    time::setScale(FrameTicker::kPausedScale);
+    const Handle<Puff> paused = make();
+    runFrames(200);
+    const bool stood = paused && paused->object().localScale().x == 0.01f;
+    time::setScale(1);  // before anything can fail, as the scale outlives the case
+    ASSERT_TRUE(stood) << "swelled or gone in a frozen picture";
+    runFrames(70);
+    EXPECT_FALSE(scene::findComponent<Puff>()) << "its usual 69 frames once the world runs";
+
+    const Handle<Puff> slower = make();
+    for (int frame = 0; frame < 30; ++frame) runtime.runFrame(1.0 / 30);
+    EXPECT_TRUE(slower) << "over in well under a second at 30 frames a second";
+    for (int frame = 0; frame < 10; ++frame) runtime.runFrame(1.0 / 30);
+    EXPECT_FALSE(scene::findComponent<Puff>());
+}
+
 TEST_F(Puffs, OneThatDoesNotScaleLivesOutItsTime) {
     original->m_doesScale = false;
     original->m_puffTime = 2;
@@ -102,11 +122,25 @@ protected:
     static Handle<Part> part(Handle<SceneObject> trail, const char* name) {
         return trail->addChild(name)->add<Part>();
     }
-    void boostTo(int level) const {
-        car->setBoostFuel(1);
-        for (int press = 0; press < 3 && car->boostLevel < level; ++press)
-            car->useNos(false, false, false, false, false);
-        ASSERT_EQ(car->boostLevel, level);
+    void boostTo(int level) const { boostTo(*car, level); }
+    static void boostTo(Motorcycle_Controller& vehicle, int level) {
+        vehicle.setBoostFuel(1);
+        for (int press = 0; press < 3 && vehicle.boostLevel < level; ++press)
+            vehicle.useNos(false, false, false, false, false);
+        ASSERT_EQ(vehicle.boostLevel, level);
+    }
+    /// Its parts as the catalogue's copies have them: the flames of every copy share their materials.
+    static Handle<BoostTrail> boostTrail(Handle<Motorcycle_Controller> vehicle) {
+        static const Ref<Material> flame = Material::make("Unlit/Additive");
+        const Handle<BoostTrail> trail = scene::create("boost_trail")->add<BoostTrail>();
+        trail->innerRender = part<TrailRenderer>(trail->object(), "inner");
+        trail->midRender = part<TrailRenderer>(trail->object(), "mid");
+        trail->outerRender = part<TrailRenderer>(trail->object(), "outer");
+        trail->innerRender->sharedMaterial = trail->outerRender->sharedMaterial = flame;
+        trail->particles = part<ParticleSystem>(trail->object(), "particles");
+        trail->innerFlare = part<LensFlare>(trail->object(), "flare");
+        trail->init(vehicle, vehicle->object().addChild("trailLeft", {0.3f, 0.5f, -2}));
+        return trail;
     }
 };
 
@@ -137,13 +171,7 @@ TEST_F(Trails, WheelTrailsShowOnADriftOnBoostOrAHardBoostWithEveryWheelDown) {
 }
 
 TEST_F(Trails, BoostTrailsBurnInnerOnABoostAndOuterOnADoubleOneAndStartBlueAgain) {
-    const Handle<BoostTrail> trail = scene::create("boost_trail")->add<BoostTrail>();
-    trail->innerRender = part<TrailRenderer>(trail->object(), "inner");
-    trail->midRender = part<TrailRenderer>(trail->object(), "mid");
-    trail->outerRender = part<TrailRenderer>(trail->object(), "outer");
-    trail->particles = part<ParticleSystem>(trail->object(), "particles");
-    trail->innerFlare = part<LensFlare>(trail->object(), "flare");
-    trail->init(car, car->object().addChild("trailLeft", {0.3f, 0.5f, -2}));
+    const Handle<BoostTrail> trail = boostTrail(car);
     runFrames(1);
     const auto burning = [&] {
         return std::array{trail->innerRender->enabled(), trail->midRender->enabled(),
@@ -171,6 +199,31 @@ TEST_F(Trails, BoostTrailsBurnInnerOnABoostAndOuterOnADoubleOneAndStartBlueAgain
     trail->onPhysicsStep();
     EXPECT_EQ(burning(), (std::array{true, true, false, false, false}))
         << "no glare from a computer's exhaust";
+}
+
+TEST_F(Trails, EachVehiclesFlameTurnsFromBlueToYellowOnItsOwnTimer) {
+    const Handle<Motorcycle_Controller> rival = makeVehicle("rival", {620, 0, 600});
+    const Handle<BoostTrail> ours = boostTrail(car);
+    const Handle<BoostTrail> theirs = boostTrail(rival);
+    runFrames(1);
+    // As drawn: the ribbon's colour times its material's.
+    const auto drawn = [](Handle<TrailRenderer> flame) {
+        const Color tint = flame->sharedMaterial->color;
+        return Color{flame->startColor.r * tint.r, flame->startColor.g * tint.g, flame->startColor.b * tint.b,
+                     flame->startColor.a * tint.a};
+    };
+
+    boostTo(3);
+    runFor(0.6);
+    boostTo(*rival, 3);
+    runFor(0.05);
+    ASSERT_GT(ours->boostTimerInner, 0.6f);
+    ASSERT_LT(theirs->boostTimerInner, 0.1f);
+    EXPECT_GT(drawn(ours->innerRender).r, 0.5f) << "ours has long turned yellow";
+    EXPECT_LT(drawn(theirs->innerRender).r, 0.1f) << "theirs has just lit";
+    EXPECT_GT(drawn(theirs->innerRender).b, 0.9f);
+    EXPECT_GT(drawn(ours->outerRender).b, drawn(theirs->outerRender).b) << "the outer one goes the other way";
+    EXPECT_FLOAT_EQ(drawn(ours->innerRender).a, 1) << "the fade along the flame stays";
 }
 
 }  // namespace

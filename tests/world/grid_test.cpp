@@ -1,3 +1,4 @@
+#include "core/frame_ticker.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "tests/support/driving_test.h"
@@ -5,6 +6,7 @@
 #include "world/c_object_manager.h"
 #include "world/fence_collider.h"
 #include "world/grid_culling.h"
+#include "world/set_pieces/flying_cone.h"
 #include "world/traffic/c_vehicle.h"
 #include "world/traffic/car_scaler.h"
 #include "world/traffic/simple_traffic_point.h"
@@ -214,6 +216,36 @@ TEST_F(Grid, AVehicleThatAppearsOnItsRoofIsTurnedOverAndGrowsIn) {
     EXPECT_LT(distant->localScale().x, 0.5f);
     step(100);
     EXPECT_EQ(distant->localScale(), kOne);
+}
+
+TEST_F(Grid, AVehicleGrowsInOnlyWhileTheWorldRuns) {
+    const Handle<CarScaler> scaler = spawn<CarScaler>();
+    const Handle<SceneObject> distant = scaler->object().addChild("distant");
+    time::setScale(FrameTicker::kPausedScale);
+    runFrames(1);
+    scaler->scaleObjects({distant});
+    runFrames(120);
+    const float pausedScale = distant->localScale().x;
+    time::setScale(1);  // before anything can fail, as the scale outlives the case
+    EXPECT_LT(pausedScale, 0.01f);
+    runFrames(30);
+    EXPECT_GT(distant->localScale().x, 0.5f);
+    EXPECT_LT(distant->localScale().x, 0.99f);
+    runFrames(30);
+    EXPECT_EQ(distant->localScale(), kOne);
+}
+
+TEST_F(Grid, AKnockedConeHangsStillWhileTheWorldStands) {
+    const Handle<FlyingCone> cone = spawn<FlyingCone>();
+    time::setScale(FrameTicker::kPausedScale);
+    runFrames(1);
+    cone->doBlip({1, 2, 3}, {0.1f, 0, 0}, {0, 5, 0});
+    runFrames(60);
+    const Vec3 paused = cone->object().position();
+    time::setScale(1);  // before anything can fail, as the scale outlives the case
+    EXPECT_EQ(paused, Vec3(1, 2, 3));
+    runFrames(10);
+    EXPECT_NEAR(cone->object().position().x, 2, 1e-4f) << "a tenth of a metre a frame";
 }
 
 TEST_F(Grid, TheSpawnerSkipsBadPointsAndNeverReturnsALoopsLast) {

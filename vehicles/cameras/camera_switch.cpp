@@ -52,6 +52,7 @@ void CameraSwitch::sitInVehicle() {
 
 void CameraSwitch::doCameraSwitch(bool fromMenu) {
     if (targetTransforms.empty()) return;
+    chosenCamID = kNoView;
     curCamID = curCamID < countOf(targetTransforms) - 1 ? curCamID + 1 : 0;
     if (curCamID > kExterior) return;
 
@@ -60,8 +61,17 @@ void CameraSwitch::doCameraSwitch(bool fromMenu) {
     enableChase(onSecondCamera());
 }
 
+// Enabling the chase alone would leave the dash view copied over it each frame.
 void CameraSwitch::gotoMenuCamera() {
+    if (chosenCamID == kNoView) chosenCamID = curCamID;
+    curCamID = kExterior;
     enableChase(true);
+}
+
+void CameraSwitch::resumeChosenView() {
+    if (chosenCamID == kNoView) return;
+    curCamID = std::exchange(chosenCamID, kNoView);
+    enableChase(curCamID == kExterior);
 }
 
 void CameraSwitch::enableChase(bool enabled) {

@@ -20,8 +20,10 @@ public:
     void doCameraSwitch(bool fromMenu);
     bool onSecondCamera() const { return curCamID == 1; }
     int getCamID() const { return curCamID; }
-    /// Lets the chase camera run without changing the chosen view.
+    /// The result card looks on from the chase view; the view chosen for the race comes back with the next
+    /// one (`resumeChosenView`) unless the player picks another meanwhile.
     void gotoMenuCamera();
+    void resumeChosenView();
 
     void storedFields(Fields& f) override { f(startCamera); }
     void onCreate() override;
@@ -35,7 +37,10 @@ private:
     void sitInVehicle();
     void standInForChase();
 
+    static constexpr int kNoView = -1;
+
     int curCamID = 0;
+    int chosenCamID = kNoView;  ///< the view to come back to after the result card
 };
 
 }  // namespace adeda

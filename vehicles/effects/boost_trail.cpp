@@ -3,7 +3,6 @@
 #include "core/debug/clear_settings.h"
 #include "engine/base/random.h"
 #include "engine/render/lens_flare.h"
-#include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/ribbons.h"
 #include "vehicles/motorcycle_controller.h"
@@ -33,9 +32,11 @@ void flicker(Handle<TrailRenderer> flame, const Flicker& ranges) {
     flame->time = ranges.seconds;
 }
 
-/// Every vehicle's flame shares the material, and so the colour.
+/// Every vehicle's flame shares the material, so the colour goes on the ribbon's own ends, whose fade stays.
 void tint(Handle<TrailRenderer> flame, Color color) {
-    if (flame && flame->sharedMaterial) flame->sharedMaterial->color = color;
+    if (!flame) return;
+    flame->startColor = color.withAlpha(flame->startColor.a);
+    flame->endColor = color.withAlpha(flame->endColor.a);
 }
 
 float burnedOn(float timer, bool wasBurning) {

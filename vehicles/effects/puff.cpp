@@ -1,5 +1,6 @@
 #include "vehicles/effects/puff.h"
 
+#include "core/frame_ticker.h"
 #include "core/game_manager.h"
 #include "core/pool_manager.h"
 #include "engine/base/random.h"
@@ -17,7 +18,7 @@ constexpr int kBusPuffs = 8;
 constexpr float kRiseEnd = 90;  // degrees of phase
 constexpr float kRingEnd = 450;
 constexpr float kSwingPerSpeed = 10;
-constexpr float kSwingKept = 0.94f;  // each frame
+constexpr float kSwingKept = 0.94f;  // each frame of 60 a second
 constexpr float kHundredth = 0.01f;
 
 Vec3 randomOffset() {
@@ -108,18 +109,21 @@ void Puff::onFrame() {
     if (noPuffs()) return;
     if (time::now() > _endTime) return PoolManager::unMake(object());
     if (!m_doesScale) return;
+    // The spring is tuned a frame at a time; it stands while the world does.
+    const float frames = FrameTicker::worldFrames();
+    if (frames <= 0) return;
     if (m_isSpinner) object().setLocalEulerAngles({0, object().localEulerAngles().y + time::delta(), 0});
     if (_finished) return PoolManager::unMake(object());
     if (_ticked) {
-        ring();
+        ring(frames);
     } else {
-        rise();
+        rise(frames);
     }
     applyScale();
 }
 
-void Puff::rise() {
-    _counter += m_Speed;
+void Puff::rise(float frames) {
+    _counter += m_Speed * frames;
     if (_counter > kRiseEnd) {
         _counter = kRiseEnd;
         _ticked = true;
@@ -128,9 +132,9 @@ void Puff::rise() {
     _outScale = m_targetScale - std::cos(_counter * kDegToRad) * _initialDistance;
 }
 
-void Puff::ring() {
-    _velo *= kSwingKept;
-    _counter += 2 * m_Speed;
+void Puff::ring(float frames) {
+    _velo *= std::pow(kSwingKept, frames);
+    _counter += 2 * m_Speed * frames;
     _outScale = m_targetScale + std::cos(_counter * kDegToRad) * _velo * static_cast<float>(_sign);
     if (_counter >= kRingEnd) {
         _finished = true;

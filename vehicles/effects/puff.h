@@ -19,7 +19,7 @@ public:
     float m_targetScale = 0.98f;  ///< hundredths
     float m_startScale = 1;       ///< hundredths
     float m_puffTime = 20;        ///< longest life, seconds
-    float m_Speed = 4;            ///< degrees of phase a frame
+    float m_Speed = 4;            ///< degrees of phase a frame of 60 a second
     Handle<Renderer> subObjectRenderer;
 
     static bool noPuffs();
@@ -41,8 +41,8 @@ public:
     void onFrame() override;
 
 private:
-    void rise();
-    void ring();
+    void rise(float frames);
+    void ring(float frames);
     void applyScale();
 
     float _initialDistance = 0;

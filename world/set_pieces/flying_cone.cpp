@@ -1,5 +1,6 @@
 #include "world/set_pieces/flying_cone.h"
 
+#include "core/frame_ticker.h"
 #include "core/pool_manager.h"
 
 namespace adeda {
@@ -23,9 +24,11 @@ void FlyingCone::doBlip(Vec3 inPos, Vec3 inVelocity, Vec3 inRotation) {
 }
 
 void FlyingCone::onFrame() {
+    // The flight is tuned a frame at a time; it stands while the world does.
+    const float frames = FrameTicker::worldFrames();
     _velocity.y -= time::delta() * kFall;
-    object().setPosition(object().position() + _velocity);
-    object().setLocalEulerAngles(object().localEulerAngles() + _rotation);
+    object().setPosition(object().position() + _velocity * frames);
+    object().setLocalEulerAngles(object().localEulerAngles() + _rotation * frames);
     object().setLocalScale(object().localScale() * (1 - clamp01(time::delta() * kShrinking)));
     if (time::now() > _endTime) PoolManager::unMake(object());
 }

@@ -9,7 +9,7 @@ class FlyingCone : public Poolable {
 public:
     float m_TimeoutTime = 5;  ///< s
 
-    /// The velocity (m) and the rotation (degrees) are for each frame.
+    /// The velocity (m) and the rotation (degrees) are for each frame of 60 a second.
     void doBlip(Vec3 inPos, Vec3 inVelocity, Vec3 inRotation);
 
     void storedFields(Fields& f) override { f(m_TimeoutTime); }

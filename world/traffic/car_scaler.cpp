@@ -1,12 +1,16 @@
 #include "world/traffic/car_scaler.h"
 
+#include <cmath>
+
+#include "core/frame_ticker.h"
+
 namespace adeda {
 
 ADEDA_COMPONENT(CarScaler);
 
 namespace {
 
-constexpr float kGrowthPerFrame = time::kPhysicsStep * 4;  // of what is still missing
+constexpr float kGrowthPerFrame = time::kPhysicsStep * 4;  // of what is still missing, a frame of 60 a second
 
 }  // namespace
 
@@ -18,7 +22,9 @@ void CarScaler::scaleObjects(const std::vector<Handle<SceneObject>>& inObjects) 
 
 void CarScaler::onFrame() {
     if (objectList.empty() || scaleFactor >= 1) return;
-    scaleFactor = lerp(scaleFactor, 1, kGrowthPerFrame);
+    // It stands while the world does.
+    const float frames = FrameTicker::worldFrames();
+    scaleFactor = lerp(scaleFactor, 1, 1 - std::pow(1 - kGrowthPerFrame, frames));
     if (scaleFactor > 0.99f) scaleFactor = 1;
     for (const Handle<SceneObject> grown : objectList) {
         if (grown) grown->setLocalScale(Vec3(scaleFactor));
