@@ -189,10 +189,12 @@ void Motorcycle_Controller::createNosSounds() {
     clipMoreNos = addSilentSource(object(), SoundHandler::Sounds::clip_morenos);
 }
 
+// A boost does not run down while the world stands, so its sound would start over and over under a pause.
 void Motorcycle_Controller::updateNosSounds() {
     if (!clipNos || !clipMoreNos) return;
+    const bool worldRuns = time::frameScale() >= FrameTicker::kStandingScale;
     const bool allowed = !GameManager::liteMode && competitor && !competitor->doingTimeeffects() &&
-                         StateManager::allClear() && !MooManager::activeMenus();
+                         StateManager::allClear() && !MooManager::activeMenus() && worldRuns;
     if (!allowed) {
         clipNos->volume = 0;
         clipNos->pause();

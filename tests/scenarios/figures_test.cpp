@@ -84,6 +84,17 @@ TEST_P(Riders, HoldOnWhileRidingAndHideFromTheirOwnEyes) {
 
 INSTANTIATE_TEST_SUITE_P(Bikes, Riders, testing::Values(1, 6, 9));
 
+// The race's intro shots look at the grid from outside, whichever view the player rides in.
+TEST_F(Figures, TheRiderIsOnHisBikeInTheIntroShotsOfARaceRiddenFromTheSeat) {
+    startFreePlay(1);
+    session.play(
+        "tap hud_camera\nwait 0.5\ntap hud_changecontrols\ntap hud_exit\ntap vs0\ntap btn_play\nwait 0.5");
+    ASSERT_FALSE(CamSmoothFollow::chaseSwitch && CamSmoothFollow::trackingSwitch) << "no intro shot";
+    EXPECT_TRUE(player().getInChildren<SkinnedMeshRenderer>()->enabled());
+    session.play("until race.playing == true 8\nwait 0.5");
+    EXPECT_FALSE(player().getInChildren<SkinnedMeshRenderer>()->enabled());
+}
+
 TEST_F(Figures, TheChoppersRiderComesOffAtAWallAndGetsBackOn) {
     startFreePlay(9);
     session.wait(1);

@@ -111,6 +111,31 @@ TEST(Mix, NothingClipsAndTheEffectsRiseAboveTheMusic) {
     EXPECT_GT(freePlay.rms, garage.rms * 1.2);
 }
 
+// The music plays on under the pause, but the police car's engine, siren and boost stand with the world.
+TEST(Mix, APausedRaceHearsNoVehicle) {
+    Session session;
+    session.play(
+        "pref cached_vehicle_id 4\ntap btn_yes\ntap btn_gotoRaces\ntap btn_notutorial\ntap vs0\ntap "
+        "btn_play\n"
+        "until race.playing == true 15\ntap hud_siren\nwait 1");
+    const auto music = scene::findComponents<Choons>();
+    ASSERT_EQ(music.size(), 1u);
+    music[0]->object().get<AudioSource>()->mute = true;
+    Motorcycle_Controller& car = *Motorcycle_Controller::playerCar();
+    car.setBoostFuel(1);
+    const auto press = [&car] { car.useNos(false, false, false, false, false); };
+    press();
+    session.wait(0.5);
+    press();  // a double boost has a sound of its own
+    const Loudness driving = record(session, "wait 0.2", 1);
+    // Long enough for the click of the pause button and any boost sound to have ended. A recording starts
+    // with what was last mixed before it, so the first is thrown away.
+    record(session, "tap hud_changecontrols\nwait 2.5", 0.1);
+    const Loudness paused = record(session, "", 1);
+    EXPECT_GT(driving.rms, 0.02);
+    EXPECT_LT(paused.rms, 0.001);
+}
+
 TEST(Mix, TheEnginesPitchFollowsItsRevs) {
     Session session;
     session.play("tap btn_yes\ntap btn_gotoRaces\ntap btn_notutorial\ntap btn_freeplay\nwait 1");

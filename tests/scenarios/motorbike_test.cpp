@@ -112,11 +112,34 @@ TEST_F(Motorbike, ASkidLaterOnStartsAStripOfItsOwn) {
     EXPECT_LT(longestLink(), 2);
 }
 
+// A boost fills the reserve as it starts, so only the nitro held down on its own can empty it.
 TEST_F(Motorbike, AnEmptiedNitroReserveMustRefillBeforeItBurnsAgain) {
     startAt(20);
-    session.driver = [] { vehicle().useNos(false, false, false, false, true); };
+    bike().PressNitroBtn();
     EXPECT_NEAR(secondsUntil([] { return bike().powerShift == 0; }, 6), 100 / 0.6 * 0.02, 0.25);
     EXPECT_NEAR(peakOf([] { return bike().powerShift; }, 5), 20, 0.5);
+}
+
+// A second press during a boost, or a boost soon after another, must not find the reserve spent.
+TEST_F(Motorbike, EveryBoostPushesForItsWholeLength) {
+    startAt(20);
+    vehicle().setBoostFuel(1);
+    int boosted = 0, unpushed = 0;
+    session.driver = [&] {
+        if (!bike().shift || vehicle().boostTime() <= 0) return;
+        ++boosted;
+        const float pushed = (bike().getCurTorque(true) + bike().getCurTorque(false)) / 2;
+        if (bike().curTorque < pushed) ++unpushed;
+    };
+    const auto press = [] { vehicle().useNos(false, false, false, false, false); };
+    press();
+    session.wait(2.5);
+    press();
+    session.wait(3.5);
+    press();
+    session.wait(3);
+    EXPECT_GT(boosted, 7.5 * 60 * 0.9) << "frames";
+    EXPECT_EQ(unpushed, 0) << "frames of " << boosted;
 }
 
 TEST_F(Motorbike, RepeatedResetsTryEverStrongerMeans) {

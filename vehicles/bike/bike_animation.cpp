@@ -49,9 +49,12 @@ void BikeAnimation::onFrame() {
         return;
     }
     if (CameraSwitch::Instance && smr) {
-        // Only the interior view of this rider's own bike looks out of his helmet.
-        const bool isViewedFromWithin = BikeScript == BikeControl::Instance && !GameManager::playerInGarage();
-        smr->setEnabled(!isViewedFromWithin || CameraSwitch::Instance->onSecondCamera());
+        // Only a camera in the seat of this rider's own bike looks out of his helmet; an intro shot of the
+        // interior view looks on from outside.
+        const Handle<SceneObject> seat = CameraSwitch::Instance->seat();
+        const bool isViewedFromWithin =
+            seat && seat == BikeScript->dashTarget && !GameManager::playerInGarage();
+        smr->setEnabled(!isViewedFromWithin);
     }
     if (!StateManager::shouldThingsTick()) return;
     const bool mayFall = BikeControl::Instance && BikeControl::Instance->FallOnCrash;

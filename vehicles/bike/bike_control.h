@@ -174,6 +174,7 @@ public:
     bool shifmotor = false;  ///< the reserve may be used
     float powerShift = 100;  ///< the reserve, 0..100
     bool lastBoosting = false;
+    float lastBoostTime = 0;  ///< s, the hub's at the previous step
 
     float getCurTorque(bool shiftInstead) const;
     void ShiftUp();

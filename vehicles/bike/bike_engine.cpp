@@ -130,10 +130,18 @@ void BikeControl::ReleaseNitroBtn() {
     log::info("release nitro");
 }
 
+// A boost lasts at most 2.84 s from its latest start and a full reserve 3.3 s: filling the reserve at each
+// start lets every boost push to its end, where the rates alone would run it dry in a double boost.
 void BikeControl::followBoost() {
-    const bool boosting = myController && myController->boostTime() > 0;
+    const float boostTime = myController ? myController->boostTime() : 0;
+    const bool boosting = boostTime > 0;
     if (boosting != lastBoosting) boosting ? PressNitroBtn() : ReleaseNitroBtn();
+    if (boostTime > lastBoostTime) {
+        powerShift = kFullReserve;
+        shifmotor = true;
+    }
     lastBoosting = boosting;
+    lastBoostTime = boostTime;
 }
 
 bool BikeControl::isBurningNitro() const {

@@ -43,11 +43,13 @@ void CameraSwitch::standInForChase() {
     if (GameManager::playerInGarage()) chase->checkOrbit();
 }
 
-void CameraSwitch::sitInVehicle() {
-    const Handle<SceneObject> dash = elementOrEmpty(targetTransforms, kInterior);
+Handle<SceneObject> CameraSwitch::seat() const {
     const bool introHolds = !CamSmoothFollow::chaseSwitch || !CamSmoothFollow::trackingSwitch;
-    if (curCamID == kInterior && dash && !introHolds)
-        object().setLocalPose(dash->position(), dash->rotation());
+    return curCamID == kInterior && !introHolds ? elementOrEmpty(targetTransforms, kInterior) : nullptr;
+}
+
+void CameraSwitch::sitInVehicle() {
+    if (const Handle<SceneObject> dash = seat()) object().setLocalPose(dash->position(), dash->rotation());
 }
 
 void CameraSwitch::doCameraSwitch(bool fromMenu) {

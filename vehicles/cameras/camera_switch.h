@@ -31,6 +31,8 @@ public:
     void onFrame() override;
     /// The vehicle is drawn between two steps, and the seat with it.
     void onBeforeRender(Camera&) override { sitInVehicle(); }
+    /// The dash target the camera is put on, or null while it looks from anywhere else (an intro shot).
+    Handle<SceneObject> seat() const;
 
 private:
     void enableChase(bool enabled);
