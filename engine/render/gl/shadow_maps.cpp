@@ -6,7 +6,6 @@
 #include <glm/matrix.hpp>
 
 #include "engine/render/mesh.h"
-#include "engine/render/mesh_patches.h"
 #include "engine/render/renderer.h"
 
 namespace adeda::render {
@@ -43,6 +42,8 @@ constexpr int kStillLayer = 3;
 constexpr int kLongestShiftShare = 4;
 /// Metres along the light that the near map's centre may move before its depths are measured afresh.
 constexpr float kDepthDrift = 40;
+/// A mesh that has not moved for this many frames is taken to stand still, as the city does.
+constexpr int kStillFrames = 30;
 
 bool castsShadow(const Selection::Item& item, float smallest) {
     return item.renderer->castShadows && !item.material->state.blends() && item.material->state.writesDepth &&
@@ -55,12 +56,6 @@ bool hasHoles(const Material& material) {
 
 Rect squareOf(int size) {
     return {0, 0, static_cast<float>(size), static_cast<float>(size)};
-}
-
-/// A sprawling mesh is a part of the city, which stands still.
-bool isStill(const Selection::Item& item) {
-    const Mesh* mesh = item.renderer->rigidMesh();
-    return mesh && MeshPatches::isWorthCutting(*mesh);
 }
 
 /// Where the shadows of what lies in the near map may fall into the camera's view.
@@ -107,21 +102,26 @@ void ShadowMaps::drawNear(const std::vector<Selection::Item>& items, const View&
     }
     if (size_ != quality.shadowMapSize) resize(quality.shadowMapSize);
     Vec3 onMap = snapped(centre, reach, sun);
-    const bool isKept = stillPartHolds(onMap, reach, sun);
-    // Depths are measured from where the kept part's were.
-    if (isKept) onMap.z = still_.centre.z;
     place(near_, onMap, reach, sun);
     near_.centre = centre;
+    const bool isKept = stillPartHolds(onMap, reach, sun);
+    if (isKept) {
+        // Depths are measured from where the kept part's were.
+        onMap.z = still_.centre.z;
+        place(near_, onMap, reach, sun);
+    }
 
-    // Anything else matters only if its shadow may fall where the camera looks.
+    // Anything that moves matters only if its shadow may fall where the camera looks.
     const Vec3 along = sun * kForward;
     const ShadowFall fall{Frustum(view.viewToClip * view.worldToView), along,
                           1 / std::max(-along.y, kLowestSun)};
     stillInMap_.clear();
     moving_.clear();
+    stillFor_.swap(stillBefore_);
+    stillFor_.clear();
     for (const Selection::Item& item : items) {
         if (!near_.volume.touches(item.bounds) || !castsShadow(item, kSmallestNearCaster)) continue;
-        if (isStill(item)) {
+        if (framesStill(item) >= kStillFrames) {
             stillInMap_.push_back(item);
         } else if (fall.mayBeSeen(item.bounds)) {
             moving_.push_back(item);
@@ -133,20 +133,42 @@ void ShadowMaps::drawNear(const std::vector<Selection::Item>& items, const View&
     hasNear_ = true;
 }
 
-bool ShadowMaps::stillPartHolds(Vec3 snappedCentre, float reach, Quat sun) const {
+int ShadowMaps::framesStill(const Selection::Item& item) {
+    // What builds its triangles for each view may change them without moving.
+    if (!item.renderer->rigidMesh()) return 0;
+    const std::uint32_t pose = item.renderer->object().poseVersion();
+    const auto before = stillBefore_.find(item.renderer);
+    const int frames =
+        before != stillBefore_.end() && before->second.first == pose ? before->second.second + 1 : 0;
+    stillFor_[item.renderer] = {pose, frames};
+    return frames;
+}
+
+bool ShadowMaps::stillPartHolds(Vec3 snappedCentre, float reach, Quat sun) {
     if (!still_.sun || *still_.sun != sun || still_.reach != reach) return false;
     const Vec3 shift = (snappedCentre - still_.centre) * (static_cast<float>(size_) / reach);
     const float longestShift = static_cast<float>(size_ / kLongestShiftShare);
     if (std::max(std::abs(shift.x), std::abs(shift.y)) > longestShift ||
         std::abs(snappedCentre.z - still_.centre.z) > kDepthDrift)
         return false;
-    return std::ranges::all_of(still_.casters, [](const StillCaster& caster) {
+    bool holds = true;
+    std::erase_if(still_.casters, [&](const StillCaster& caster) {
         const Renderer* renderer = caster.renderer.get();
-        return renderer && renderer->isRunning() && renderer->castShadows &&
-               renderer->sharedMaterial.get() == caster.material && renderer->rigidMesh() == caster.mesh &&
-               caster.mesh->version() == caster.meshVersion &&
-               renderer->object().poseVersion() == caster.poseVersion;
+        const bool isUnchanged = renderer && renderer->isRunning() && renderer->castShadows &&
+                                 renderer->sharedMaterial.get() == caster.material &&
+                                 renderer->rigidMesh() == caster.mesh &&
+                                 caster.mesh->version() == caster.meshVersion &&
+                                 renderer->object().poseVersion() == caster.poseVersion;
+        if (isUnchanged) return false;
+        // Its shadow has left the map, as it went out of sight behind the camera.
+        if (!near_.volume.touches(caster.bounds)) {
+            still_.kept.erase(caster.key);
+            return true;
+        }
+        holds = false;
+        return false;
     });
+    return holds;
 }
 
 void ShadowMaps::drawStill(Vec3 snappedCentre, float reach, const View& view, bool isKept) {
@@ -202,10 +224,12 @@ void ShadowMaps::keep(const Selection::Item& item) {
     if (!still_.kept.insert(item.renderer).second) return;
     const Mesh* mesh = item.renderer->rigidMesh();
     still_.casters.push_back({.renderer = item.renderer,
+                              .key = item.renderer,
                               .material = item.material,
                               .mesh = mesh,
                               .meshVersion = mesh->version(),
-                              .poseVersion = item.renderer->object().poseVersion()});
+                              .poseVersion = item.renderer->object().poseVersion(),
+                              .bounds = item.bounds});
 }
 
 void ShadowMaps::copyDepth(GLuint from, GLuint to, int right, int up) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/render/gl/device.h"
@@ -47,13 +48,15 @@ private:
         std::optional<Quat> sun;  ///< none until it has been drawn
     };
 
-    /// A sprawling caster drawn into the still part, as it was then.
+    /// A caster drawn into the still part, as it was then.
     struct StillCaster {
         Handle<Renderer> renderer;
+        const Renderer* key = nullptr;  ///< of `kept`, which outlives it
         const Material* material = nullptr;
         const Mesh* mesh = nullptr;
         std::uint32_t meshVersion = 0;
         std::uint32_t poseVersion = 0;
+        Bounds bounds;
     };
     /// The city's part of the near map, as it was drawn last.
     struct StillPart {
@@ -70,7 +73,10 @@ private:
     Vec3 snapped(Vec3 centre, float reach, Quat sun) const;
     void place(Map& map, Vec3 snappedCentre, float reach, Quat sun);
     void begin(Map& map, Vec3 centre, float reach, Quat sun);
-    bool stillPartHolds(Vec3 snappedCentre, float reach, Quat sun) const;
+    /// Also forgets what has left the map.
+    bool stillPartHolds(Vec3 snappedCentre, float reach, Quat sun);
+    /// For how many frames before this a caster in the near map has not moved.
+    int framesStill(const Selection::Item& item);
     /// Puts the city into the near map, as that is placed now, from the still part where that holds.
     void drawStill(Vec3 snappedCentre, float reach, const View& view, bool isKept);
     /// Draws anew those texels, of the city that the still part holds.
@@ -93,7 +99,10 @@ private:
     int framesSinceFar_ = 0;
     std::vector<Handle<Renderer>> farWaiting_;  ///< casters still to go into the map that is not shown
     StillPart still_;
-    std::vector<Selection::Item> stillInMap_;  ///< sprawling casters in the near map
+    /// Of casters in the near map, the pose they had and for how many frames, now and in the frame before.
+    std::unordered_map<const Renderer*, std::pair<std::uint32_t, int>> stillFor_;
+    std::unordered_map<const Renderer*, std::pair<std::uint32_t, int>> stillBefore_;
+    std::vector<Selection::Item> stillInMap_;  ///< casters in the near map that stand still
     std::vector<Selection::Item> keptInMap_;   ///< of those, the ones that the still part holds
     std::vector<Selection::Item> newcomers_;   ///< and the others
     std::vector<Selection::Item> moving_;
