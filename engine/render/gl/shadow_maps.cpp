@@ -104,12 +104,6 @@ void ShadowMaps::drawNear(const std::vector<Selection::Item>& items, const View&
     Vec3 onMap = snapped(centre, reach, sun);
     place(near_, onMap, reach, sun);
     near_.centre = centre;
-    const bool isKept = stillPartHolds(onMap, reach, sun);
-    if (isKept) {
-        // Depths are measured from where the kept part's were.
-        onMap.z = still_.centre.z;
-        place(near_, onMap, reach, sun);
-    }
 
     // Anything that moves matters only if its shadow may fall where the camera looks.
     const Vec3 along = sun * kForward;
@@ -126,6 +120,12 @@ void ShadowMaps::drawNear(const std::vector<Selection::Item>& items, const View&
         } else if (fall.mayBeSeen(item.bounds)) {
             moving_.push_back(item);
         }
+    }
+    const bool isKept = stillPartHolds(onMap, reach, sun);
+    if (isKept) {
+        // Depths are measured from where the kept part's were.
+        onMap.z = still_.centre.z;
+        place(near_, onMap, reach, sun);
     }
     drawStill(onMap, reach, view, isKept);
     casters_ = moving_;
@@ -154,8 +154,9 @@ bool ShadowMaps::stillPartHolds(Vec3 snappedCentre, float reach, Quat sun) {
     bool holds = true;
     std::erase_if(still_.casters, [&](const StillCaster& caster) {
         const Renderer* renderer = caster.renderer.get();
-        const bool isUnchanged = renderer && renderer->isRunning() && renderer->castShadows &&
-                                 renderer->sharedMaterial.get() == caster.material &&
+        // One that the camera no longer draws, as a stand-in does close up, casts no shadow either.
+        const bool isUnchanged = renderer && stillFor_.contains(caster.key) && renderer->isRunning() &&
+                                 renderer->castShadows && renderer->sharedMaterial.get() == caster.material &&
                                  renderer->rigidMesh() == caster.mesh &&
                                  caster.mesh->version() == caster.meshVersion &&
                                  renderer->object().poseVersion() == caster.poseVersion;

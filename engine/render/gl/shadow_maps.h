@@ -73,7 +73,7 @@ private:
     Vec3 snapped(Vec3 centre, float reach, Quat sun) const;
     void place(Map& map, Vec3 snappedCentre, float reach, Quat sun);
     void begin(Map& map, Vec3 centre, float reach, Quat sun);
-    /// Also forgets what has left the map.
+    /// After the casters of the frame have been sorted. Also forgets what has left the map.
     bool stillPartHolds(Vec3 snappedCentre, float reach, Quat sun);
     /// For how many frames before this a caster in the near map has not moved.
     int framesStill(const Selection::Item& item);

@@ -240,6 +240,21 @@ TEST_F(Shading, TheNearMapKeepsTheCityAsTheCameraMovesAndForgetsItWhenItChanges)
     EXPECT_FALSE(isShaded({1.8f, 0, 55})) << "switched off";
 }
 
+// What the near map keeps of a still thing goes once the camera no longer draws it, as a stand-in is not
+// close up.
+TEST_F(Shading, AStandInHiddenCloseUpLeavesNoShadowBehind) {
+    lookOverASunlitField();
+    const Handle<MeshRenderer> standIn = place(Mesh::cube(), matte, {0, 1, 40}, {2, 2, 2});
+    standIn->hideWithin = 30;
+    const Vec3 inItsShadow{1.8f, 0, 40};
+    for (int frame = 0; frame < 40; ++frame) draw();
+    ASSERT_TRUE(seenAt(inItsShadow).r < 0.75f);
+
+    camera->object().setPosition({0, 20, 20});
+    draw();
+    EXPECT_FALSE(seenAt(inItsShadow).r < 0.75f);
+}
+
 // The far map is drawn over several frames, and something switched off meanwhile leaves no shadow in it.
 TEST_F(Shading, TheFarMapLeavesOutWhatIsSwitchedOffWhileItIsDrawn) {
     lookOverASunlitField();
