@@ -67,11 +67,12 @@ MeshPatches::MeshPatches(const Mesh& mesh) {
     cut(triangles, takePatch);
 }
 
-void MeshPatches::collect(const Frustum& frustum, Vec3 eye, std::vector<std::uint16_t>& indices) const {
+void MeshPatches::collect(const Frustum& frustum, Vec3 eye, std::vector<std::uint16_t>& indices,
+                          const Filter& keep) const {
     static std::vector<std::pair<float, const Patch*>> inView;
     inView.clear();
     for (const Patch& patch : patches_) {
-        if (frustum.touches(patch.bounds))
+        if (frustum.touches(patch.bounds) && (!keep || keep(patch.bounds)))
             inView.emplace_back(lengthSquared(patch.bounds.centre() - eye), &patch);
     }
     std::ranges::sort(inView);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/render/view.h"
@@ -21,8 +22,13 @@ public:
     explicit MeshPatches(const Mesh& mesh);
 
     bool empty() const { return patches_.empty(); }
-    /// Adds to `indices`. The frustum and the eye are in the mesh's own space.
-    void collect(const Frustum& frustum, Vec3 eye, std::vector<std::uint16_t>& indices) const;
+    /// Takes a patch's bounds in the mesh's own space.
+    using Filter = std::function<bool(const Bounds&)>;
+
+    /// Adds to `indices` the patches in the frustum that `keep`, if given, keeps. The frustum and the eye are
+    /// in the mesh's own space.
+    void collect(const Frustum& frustum, Vec3 eye, std::vector<std::uint16_t>& indices,
+                 const Filter& keep = {}) const;
 
 private:
     struct Patch {

@@ -218,7 +218,9 @@ void Device::collectPatchesInView(const MeshCopy& copy, int placement, std::vect
     const DrawList::Placement& rows = list_->placements()[placement];
     const Mat4 toWorld = glm::transpose(Mat4(rows[0], rows[1], rows[2], Vec4{0, 0, 0, 1}));
     const Vec3 eye = glm::inverse(toWorld) * Vec4(Vec3(pass_.eyeAndTime), 1);
-    copy.patches.collect(Frustum(pass_.worldToClip * toWorld), isFinite(eye) ? eye : kZero, indices);
+    MeshPatches::Filter keep;
+    if (keepPatch_) keep = [&](const Bounds& patch) { return keepPatch_(patch.transformed(toWorld)); };
+    copy.patches.collect(Frustum(pass_.worldToClip * toWorld), isFinite(eye) ? eye : kZero, indices, keep);
 }
 
 void Device::load(const Geometry& geometry) {

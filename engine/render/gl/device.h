@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/render/device_copy.h"
@@ -60,6 +61,9 @@ public:
 
     // Drawing
 
+    /// From the next list loaded, a cut mesh draws only those of its patches in view whose bounds in the
+    /// world `keep` keeps; with none, all in view.
+    void keepPatches(std::function<bool(const Bounds&)> keep) { keepPatch_ = std::move(keep); }
     /// Readies a list's batches, or else loose geometry, to be drawn.
     void load(const DrawList& list);
     void load(const Geometry& geometry);
@@ -114,6 +118,7 @@ private:
     std::vector<std::uint16_t> indicesInView_;
     std::vector<PatchesInView> patchesInView_;  ///< for each batch of `list_` as it was loaded
     int trianglesSinceFlush_ = 0;
+    std::function<bool(const Bounds&)> keepPatch_;
 };
 
 }  // namespace adeda::render

@@ -172,6 +172,89 @@ TEST_F(Shading, AShadowComesIntoViewFromOutsideItAndNoneIsDrawnBehindTheCamera) 
     EXPECT_EQ(render::stats().triangles, drawn);
 }
 
+/// Blocks two metres across, at `centres`, made into one mesh.
+Ref<Mesh> blocksInOneMesh(const std::vector<Vec3>& centres) {
+    const Ref<Mesh> cube = Mesh::cube();
+    std::vector<Vec3> vertices;
+    std::vector<Vec3> normals;
+    std::vector<Mesh::Index> triangles;
+    for (const Vec3& centre : centres) {
+        const auto first = static_cast<Mesh::Index>(vertices.size());
+        for (std::size_t i = 0; i < cube->vertices().size(); ++i) {
+            vertices.push_back(centre + cube->vertices()[i] * 2.0f);
+            normals.push_back(cube->normals()[i]);
+        }
+        for (const Mesh::Index index : cube->triangles()) triangles.push_back(first + index);
+    }
+    Ref<Mesh> blocks = makeAsset<Mesh>();
+    blocks->setVertices(std::move(vertices));
+    blocks->setNormals(std::move(normals));
+    blocks->setTriangles(std::move(triangles));
+    return blocks;
+}
+
+// The city's part of the near map is kept and shifted as the camera drives on, drawing only what comes into
+// it, while what moves is drawn anew in every frame; and the city is drawn whole again once any of it
+// changes.
+TEST_F(Shading, TheNearMapKeepsTheCityAsTheCameraMovesAndForgetsItWhenItChanges) {
+    lookOverASunlitField();
+    std::vector<Vec3> centres;
+    for (float z = 10; z <= 150; z += 10) {
+        for (const float x : {-12.0f, 0.0f, 12.0f}) centres.push_back({x, 1, z});
+    }
+    const Handle<MeshRenderer> city = place(blocksInOneMesh(centres), matte, kZero);
+    const Handle<MeshRenderer> car = place(Mesh::cube(), matte, {-6, 1, 45}, {2, 2, 2});
+    // The light runs east and down at 45 degrees, so a block's shadow lies just east of it.
+    const auto isShaded = [this](Vec3 point) { return seenAt(point).r < 0.75f; };
+    const auto expectShadowsOfBlocksAt = [&](float z, const std::string& when) {
+        for (const float x : {-12.0f, 0.0f, 12.0f}) {
+            EXPECT_TRUE(isShaded({x + 1.8f, 0, z})) << when << ": east of " << x << " " << z;
+            EXPECT_FALSE(isShaded({x - 1.8f, 0, z})) << when << ": west of " << x << " " << z;
+        }
+    };
+
+    for (int frame = 0; frame <= 40; ++frame) {
+        camera->object().setPosition({0, 20, static_cast<float>(frame) * 0.5f});
+        draw();
+    }
+    const int withShadows = render::stats().triangles;
+    expectShadowsOfBlocksAt(50, "driven on");
+    sun->shadows = Light::Shadows::None;
+    draw();
+    EXPECT_LT(withShadows - render::stats().triangles, city->sharedMesh->triangleCount() / 4);
+    sun->shadows = Light::Shadows::Hard;
+    draw();
+    expectShadowsOfBlocksAt(50, "shadows again");
+    EXPECT_TRUE(isShaded({-4.2f, 0, 45})) << "the car's";
+    car->object().setPosition({-6, 1, 55});
+    draw();
+    EXPECT_FALSE(isShaded({-4.2f, 0, 45})) << "where the car was";
+    EXPECT_TRUE(isShaded({-4.2f, 0, 55})) << "where it is";
+
+    // Moved, the city is drawn whole into the map again.
+    city->object().setPosition({0, 0, 5});
+    draw();
+    expectShadowsOfBlocksAt(55, "moved");
+    city->setEnabled(false);
+    draw();
+    EXPECT_FALSE(isShaded({1.8f, 0, 55})) << "switched off";
+}
+
+// What the near map keeps of a still thing goes once the camera no longer draws it, as a stand-in is not
+// close up.
+TEST_F(Shading, AStandInHiddenCloseUpLeavesNoShadowBehind) {
+    lookOverASunlitField();
+    const Handle<MeshRenderer> standIn = place(Mesh::cube(), matte, {0, 1, 40}, {2, 2, 2});
+    standIn->hideWithin = 30;
+    const Vec3 inItsShadow{1.8f, 0, 40};
+    for (int frame = 0; frame < 40; ++frame) draw();
+    ASSERT_TRUE(seenAt(inItsShadow).r < 0.75f);
+
+    camera->object().setPosition({0, 20, 20});
+    draw();
+    EXPECT_FALSE(seenAt(inItsShadow).r < 0.75f);
+}
+
 // The far map is drawn over several frames, and something switched off meanwhile leaves no shadow in it.
 TEST_F(Shading, TheFarMapLeavesOutWhatIsSwitchedOffWhileItIsDrawn) {
     lookOverASunlitField();
