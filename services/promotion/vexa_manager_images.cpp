@@ -99,7 +99,10 @@ Vexa_Manager::ImageFetch Vexa_Manager::requestImage(const BannerSet& set, const 
     ImageFetch fetch{ImageName(imageUrl)};
     DebugLog((isMain ? "Re-downloading (main) " : "Re-downloading (backscreen) ") + fetch.image.url);
     const std::string fileName = fetch.image.fileName();
-    if (isOwnCacheFile(fileName)) fetch.LocalName = cacheFolder() + "/" + fileName;
+    // Without a data folder nothing is cached, rather than at the root.
+    if (isOwnCacheFile(fileName) && !application::dataFolder().empty()) {
+        fetch.LocalName = cacheFolder() + "/" + fileName;
+    }
     const std::string earlierName = application::dataFolder() + "/" + fileName;
     const bool FileExists = files::exists(fetch.LocalName);
     const bool EarlierFileExists = !fetch.LocalName.empty() && files::exists(earlierName);

@@ -162,6 +162,27 @@ TEST_F(NewerClient, CachedPicturesQueuedAtADeactivationArriveAfterIt) {
     EXPECT_EQ(client->cache.readyList.size(), 2u);
 }
 
+// With no data folder at all (not even a temporary one) the banners of both clients are shown, and cached
+// nowhere: not at the root.
+TEST_F(NewerClient, WithoutADataFolderNoBannerIsCached) {
+    serveFeed(server, {serveSlot(server, "1a"), serveSlot(server, "2a")});
+    const std::string dataFolder = application::dataFolder();
+    application::setDataFolder("");
+    const auto rootCache = [] {
+        std::vector<std::string> names = files::list("/");
+        std::erase_if(names, [](const std::string& name) { return !name.starts_with("Vexa"); });
+        return names;
+    };
+    const std::vector<std::string> before = rootCache();
+    restart();
+    const auto billboards = scene::create("banners")->add<Vexa_Manager>();
+    settle();
+    EXPECT_EQ(client->cache.readyList.size(), 2u);
+    EXPECT_EQ(billboards->GetAdTexture(2, false)->pixel(0, 0), Color32(kWhite));
+    EXPECT_EQ(rootCache(), before);
+    application::setDataFolder(dataFolder);
+}
+
 TEST_F(NewerClient, AHostileFeedGetsNowhere) {
     std::string giant = testPicture();
     giant.replace(16, 8, std::string("\0\0\x20\0\0\0\x20\0", 8));
