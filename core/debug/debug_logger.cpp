@@ -128,6 +128,7 @@ Routine DebugLogger::doScreenie() {
     lastScreenieTexture = render::captureScreen();
     // Only a phone has the picture folder.
     const std::string folder = files::isFolder(kScreenieFolder) ? kScreenieFolder : application::dataFolder();
+    if (folder.empty()) co_return log::warning("There is no folder to save a screenshot in");
     const std::string path = folder + "/DebugLogger_" + text::number(random::value(), "F4") + ".png";
     if (!files::write(path, lastScreenieTexture->encodePng())) log::warning("Could not write {}", path);
     log::info("Screenie Attempted...");

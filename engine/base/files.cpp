@@ -102,7 +102,9 @@ bool makeFolder(const std::string& path) {
 
 std::string makeTemporaryFolder() {
     std::error_code error;
-    std::string pattern = fs::temp_directory_path(error) / "adeda-XXXXXX";
+    const fs::path folder = fs::temp_directory_path(error);
+    if (error) return "";  // not the folder the program starts in, which an empty path would be
+    std::string pattern = folder / "adeda-XXXXXX";
     return mkdtemp(pattern.data()) ? pattern : "";
 }
 

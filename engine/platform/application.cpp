@@ -66,8 +66,9 @@ Settings& settings() {
 }
 
 std::string userDataFolder() {
-    // An empty XDG_DATA_HOME counts as none, not as the root folder.
-    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && !*dataHome)
+    // An empty or relative XDG_DATA_HOME counts as none: saves must not land in the root folder, or in
+    // whichever folder the game happens to start in.
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome != '/')
         unsetenv("XDG_DATA_HOME");
     char* path = SDL_GetPrefPath("", settings().identifier.c_str());
     if (!path) {

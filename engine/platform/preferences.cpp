@@ -157,6 +157,7 @@ const Values& all() {
 
 void open(const std::string& folder) {
     close();
+    if (folder.empty()) return;  // play without saving, rather than save at the root
     files::makeFolder(folder);
     savesFolder = folder;
     Copy& main = copies.emplace_back(folder + "/preferences.db");

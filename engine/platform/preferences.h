@@ -28,7 +28,8 @@ void save();
 
 const std::map<std::string, Value, std::less<>>& all();
 
-/// Loads the store of that folder. A damaged one is set aside and its last good copy is used.
+/// Loads the store of that folder. A damaged one is set aside and its last good copy is used. With no folder
+/// nothing is kept.
 void open(const std::string& folder);
 /// Saves and forgets.
 void close();

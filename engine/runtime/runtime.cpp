@@ -6,6 +6,7 @@
 #include "engine/animation/animated.h"
 #include "engine/audio/audio.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/input/input_feed.h"
 #include "engine/physics/physics.h"
@@ -30,7 +31,12 @@ Runtime::Runtime(const Options& options) {
                                                            options.fullscreen,
                                                            options.display == Display::Offscreen});
     }
-    if (options.dataFolder.empty()) temporaryFolder_ = files::makeTemporaryFolder();
+    if (options.dataFolder.empty()) {
+        temporaryFolder_ = files::makeTemporaryFolder();
+        if (temporaryFolder_.empty()) {
+            log::warning("There is no folder for saved games (no temporary folder), so progress is not kept");
+        }
+    }
     application::setDataFolder(options.dataFolder.empty() ? temporaryFolder_ : options.dataFolder);
     application::setStartTime(options.startTime);
     prefs::open(application::dataFolder());

@@ -40,6 +40,7 @@ int Advert::typeInt() const {
 }
 
 std::string Advert::myFilename() const {
+    if (application::dataFolder().empty()) return "";  // nothing is cached, rather than at the root
     return application::dataFolder() + "/Vexa_" +
            feed::fileNamePart(filenamePrefix + "_" + slotid + feed::imageExtension(imgURL));
 }

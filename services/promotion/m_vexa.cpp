@@ -48,6 +48,10 @@ void MVexa::onFirstFrame() {
     startRoutine(DownloadJSON());
 }
 
+void MVexa::onEnable() {
+    startHandingOver();
+}
+
 void MVexa::onAppPause(bool paused) {
     // Before the snapshot is loaded, saving would put an empty one in its place.
     if (paused && !dbg_doNotSaveOnExit && myState != State::INIT) cache.SaveToDisk(true);
@@ -138,7 +142,11 @@ Routine MVexa::DownloadAdvert(std::shared_ptr<Advert> inAd) {
 void MVexa::LoadCachedPicture(std::shared_ptr<Advert> inAd) {
     std::shared_ptr<PictureDecoding> decoding = decodeAdFileLater(inAd->myFilename());
     cachedPictures_.push_back({std::move(inAd), std::move(decoding)});
-    if (cachedPictures_.size() == 1) startRoutine(HandOverCachedPictures());
+    startHandingOver();
+}
+
+void MVexa::startHandingOver() {
+    if (!cachedPictures_.empty() && !handOver_.running()) handOver_ = startRoutine(HandOverCachedPictures());
 }
 
 Routine MVexa::HandOverCachedPictures() {
@@ -156,7 +164,9 @@ void MVexa::useCachedPicture(const std::shared_ptr<Advert>& ad, Ref<Texture> pic
     LogError("Slot " + ad->slotid + " has a cached file that cannot be read or is no picture", false);
     ad->setMyState(Advert::AdState::FAILED);
     // Fetched again, as a missing file would have been, while the feed's downloads are under way.
-    if (myState == State::READY && cache.claimDownload(ad->typeInt(), kImagesPerShape)) {
+    if (myState != State::READY) return;
+    cache.releaseImage(ad->typeInt());
+    if (cache.claimDownload(ad->typeInt(), kImagesPerShape)) {
         startRoutine(DownloadAdvert(ad));
     }
 }

@@ -71,6 +71,7 @@ public:
         f(JSONURL, installedApps, dbg_gremlinIsAwake, dbg_simulateNoConnection, dbg_alwaysDownloadAllTextures,
           dbg_doNotSaveOnExit);
     }
+    void onEnable() override;
     void onFirstFrame() override;
     void onAppPause(bool paused) override;
     void onAppQuit() override { onAppPause(true); }
@@ -83,6 +84,8 @@ private:
     void ContinueOnline();
     void ContinueOffline();
     bool mayStartDownload(const std::shared_ptr<Advert>& ad) const;
+    /// Whenever it is not running: a deactivated object stops it, with pictures still queued.
+    void startHandingOver();
     Routine HandOverCachedPictures();
     void useCachedPicture(const std::shared_ptr<Advert>& ad, Ref<Texture> picture);
 
@@ -91,6 +94,7 @@ private:
         std::shared_ptr<PictureDecoding> decoding;
     };
     std::deque<CachedPicture> cachedPictures_;  ///< the next first
+    RoutineHandle handOver_;
 };
 
 }  // namespace adeda

@@ -137,6 +137,10 @@ bool MVexaCache::claimDownload(int shape, int numPerType) {
     return true;
 }
 
+void MVexaCache::releaseImage(int shape) {
+    if (isIndexOf(shape, numAvailableForType) && numAvailableForType[shape] > 0) --numAvailableForType[shape];
+}
+
 void MVexaCache::SetOfflineMode() {
     readyList.clear();
     for (const auto& ad : ads) ad->DownloadFailed();

@@ -35,6 +35,8 @@ public:
     /// Whether another image of the shape may be fetched in this run; it then counts as on its way. Only once
     /// the feed has been merged.
     bool claimDownload(int shape, int numPerType);
+    /// An image that was counted as on hand or on its way turns out to be none: its place is free again.
+    void releaseImage(int shape);
 
     void storedFields(Fields& f);
 

@@ -14,8 +14,7 @@ namespace {
 
 constexpr double kCacheLifeSeconds = 30 * 24 * 3600;
 /// In the data folder. Earlier versions kept the files in the data folder itself, among the player's and,
-/// with
-/// --data-dir, anybody's: those are still read, but never deleted, as nothing tells them from others.
+/// with --data-dir, anybody's: those are still read, but never deleted, as nothing tells them from others.
 constexpr const char* kCacheFolder = "Vexa_Manager";
 
 std::string cacheFolder() {
@@ -58,8 +57,8 @@ bool isOwnCacheFile(const std::string& fileName) {
 struct Vexa_Manager::ImageFetch {
     ImageName image;
     std::string LocalName;  ///< empty for an image that is not cached
-    std::string
-        SourceName;  ///< the file read: LocalName, or one that an earlier version left; empty for none
+    /// The file read: LocalName, or one that an earlier version left; empty for none.
+    std::string SourceName;
     bool NeedToRewrite = false;
     http::RequestPointer request;
 };
@@ -100,7 +99,10 @@ Vexa_Manager::ImageFetch Vexa_Manager::requestImage(const BannerSet& set, const 
     ImageFetch fetch{ImageName(imageUrl)};
     DebugLog((isMain ? "Re-downloading (main) " : "Re-downloading (backscreen) ") + fetch.image.url);
     const std::string fileName = fetch.image.fileName();
-    if (isOwnCacheFile(fileName)) fetch.LocalName = cacheFolder() + "/" + fileName;
+    // Without a data folder nothing is cached, rather than at the root.
+    if (isOwnCacheFile(fileName) && !application::dataFolder().empty()) {
+        fetch.LocalName = cacheFolder() + "/" + fileName;
+    }
     const std::string earlierName = application::dataFolder() + "/" + fileName;
     const bool FileExists = files::exists(fetch.LocalName);
     const bool EarlierFileExists = !fetch.LocalName.empty() && files::exists(earlierName);

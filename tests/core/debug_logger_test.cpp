@@ -62,11 +62,21 @@ TEST_F(DebugConsole, ClosingBringsBackCamerasHoweverOftenTheyWereHidden) {
     EXPECT_FALSE(console->IsVisible);
 }
 
-TEST_F(DebugConsole, SavesAScreenshot) {
+TEST_F(DebugConsole, SavesAScreenshotInTheDataFolderAndNeverAtTheRoot) {
+    const auto screenshots = testing::Contains(testing::MatchesRegex("DebugLogger_[01]\\.[0-9]{4}\\.png"));
     tap(1200, 140);
-    EXPECT_THAT(files::list(application::dataFolder()),
-                testing::Contains(testing::MatchesRegex("DebugLogger_[01]\\.[0-9]{4}\\.png")));
+    EXPECT_THAT(files::list(application::dataFolder()), screenshots);
     EXPECT_EQ(timesLogged("Screenie Attempted..."), 1);
+
+    const std::string dataFolder = application::dataFolder();
+    application::setDataFolder("");
+    const bool rootHadOne = testing::Value(files::list("/"), screenshots);
+    tap(1200, 140);
+    if (!rootHadOne) {
+        EXPECT_THAT(files::list("/"), testing::Not(screenshots));
+    }
+    EXPECT_EQ(timesLogged("no folder to save a screenshot in"), 1);
+    application::setDataFolder(dataFolder);
 }
 
 }  // namespace

@@ -26,15 +26,30 @@ for size in 1280x720junk 1280x 1280x-720 x720 ' 1280x720' 63x720 1280x99999; do
     expect 2 'expected a size such as 1280x720' "$bin/playtest" --no-render --size "$size" <(echo 'wait 1')
 done
 
-# With no home there is nowhere to save: the game says so, and leaves the folder it starts in alone.
-mkdir "$copy/homeless"
-(
-    cd "$copy/homeless" || exit 1
-    expect 1 'no folder for saved games' env -u HOME -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
-        "$bin/adeda"
-    exit $status
-) || status=1
-[ -z "$(ls -A "$copy/homeless")" ] || { echo "without a home, the game saved in the folder it started in"; status=1; }
+# With no home there is nowhere to save, nor without a temporary folder for a run that keeps nothing: the game
+# says so, and leaves the folder it starts in, and the root, alone.
+# homeless CODE [SETTING=VALUE...] COMMAND...
+homeless() {
+    local code=$1 root_had_saves=false
+    shift
+    [ -e /preferences.db ] && root_had_saves=true
+    rm -rf "$copy/homeless" && mkdir "$copy/homeless"
+    (
+        cd "$copy/homeless" || exit 1
+        expect "$code" 'no folder for saved games' env -u HOME -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY \
+            -u SDL_VIDEODRIVER "$@"
+        exit $status
+    ) || status=1
+    [ -z "$(ls -A "$copy/homeless")" ] || { echo "the game saved in the folder it started in: $*"; status=1; }
+    if ! $root_had_saves && [ -e /preferences.db ]; then
+        echo "the game saved in the root folder: $*"
+        status=1
+    fi
+}
+touch "$copy/file"
+homeless 1 "$bin/adeda"
+homeless 1 XDG_DATA_HOME=relative "$bin/adeda"
+homeless 0 TMPDIR="$copy/file" "$bin/playtest" --no-render <(echo 'wait 1')
 
 mkdir "$copy/bin"
 cp "$bin/adeda" "$copy/bin"

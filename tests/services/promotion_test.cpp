@@ -131,6 +131,58 @@ TEST_F(NewerClient, CachedPicturesArriveAfterTheFrameThatAsksForThem) {
     }
 }
 
+// A broken cached picture frees its place among the shape's five, as a missing file would: it is fetched
+// again even once the two extra downloads of the shape have gone to slots that are new in the feed.
+TEST_F(NewerClient, ABrokenCachedPictureOfAFullShapeIsFetchedAgain) {
+    std::vector<std::string> slots;
+    for (char letter = 'a'; letter < 'f'; ++letter) slots.push_back(serveSlot(server, {'1', letter}));
+    serveFeed(server, slots);
+    restart();
+    for (char letter = 'f'; letter < 'h'; ++letter) slots.push_back(serveSlot(server, {'1', letter}));
+    serveFeed(server, slots);
+    files::write(client->cache.GetSlot("1c")->myFilename(), "\x89PNG broken");
+    restart();
+    EXPECT_EQ(server.visits("/uploads/adverts/1c").size(), 2u);
+    EXPECT_EQ(client->cache.readyList.size(), 7u);
+}
+
+// The object can be deactivated while cached pictures wait to be handed over: they come once it is back.
+TEST_F(NewerClient, CachedPicturesQueuedAtADeactivationArriveAfterIt) {
+    serveFeed(server, {serveSlot(server, "1a"), serveSlot(server, "1b")});
+    restart();
+    loop::notifyPause(true);
+    destroyNow(client);
+    client = scene::create("promotion")->add<MVexa>([](MVexa& m) { m.dbg_simulateNoConnection = true; });
+    while (client->myState < MVexa::State::READY) settle(1.0 / 60);
+    ASSERT_EQ(client->cache.readyList.size(), 0u);
+    client->object().setActive(false);
+    settle();
+    client->object().setActive(true);
+    settle();
+    EXPECT_EQ(client->cache.readyList.size(), 2u);
+}
+
+// With no data folder at all (not even a temporary one) the banners of both clients are shown, and cached
+// nowhere: not at the root.
+TEST_F(NewerClient, WithoutADataFolderNoBannerIsCached) {
+    serveFeed(server, {serveSlot(server, "1a"), serveSlot(server, "2a")});
+    const std::string dataFolder = application::dataFolder();
+    application::setDataFolder("");
+    const auto rootCache = [] {
+        std::vector<std::string> names = files::list("/");
+        std::erase_if(names, [](const std::string& name) { return !name.starts_with("Vexa"); });
+        return names;
+    };
+    const std::vector<std::string> before = rootCache();
+    restart();
+    const auto billboards = scene::create("banners")->add<Vexa_Manager>();
+    settle();
+    EXPECT_EQ(client->cache.readyList.size(), 2u);
+    EXPECT_EQ(billboards->GetAdTexture(2, false)->pixel(0, 0), Color32(kWhite));
+    EXPECT_EQ(rootCache(), before);
+    application::setDataFolder(dataFolder);
+}
+
 TEST_F(NewerClient, AHostileFeedGetsNowhere) {
     std::string giant = testPicture();
     giant.replace(16, 8, std::string("\0\0\x20\0\0\0\x20\0", 8));
