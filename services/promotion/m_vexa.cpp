@@ -150,6 +150,9 @@ void MVexa::startHandingOver() {
 }
 
 Routine MVexa::HandOverCachedPictures() {
+    // As a downloaded picture does, a cached one arrives a frame or more after it was asked for, however fast
+    // its decoding was.
+    co_await waitEndOfFrame();
     while (!cachedPictures_.empty()) {
         co_await waitUntil([this] { return cachedPictures_.front().decoding->isDone(); });
         const CachedPicture next = std::move(cachedPictures_.front());
