@@ -117,7 +117,7 @@ TEST_F(NewerClient, CachedPicturesArriveAfterTheFrameThatAsksForThem) {
             m.dbg_simulateNoConnection = !feedAnswers;
         });
         const auto settled = [this] { return client->myState >= MVexa::State::READY; };
-        while (!settled()) settle(1.0 / 60);
+        while (!settled()) oneFrame();
         EXPECT_EQ(client->cache.readyList.size(), 0u);
         settle();
         std::vector<std::string> ready;
@@ -153,7 +153,7 @@ TEST_F(NewerClient, CachedPicturesQueuedAtADeactivationArriveAfterIt) {
     loop::notifyPause(true);
     destroyNow(client);
     client = scene::create("promotion")->add<MVexa>([](MVexa& m) { m.dbg_simulateNoConnection = true; });
-    while (client->myState < MVexa::State::READY) settle(1.0 / 60);
+    while (client->myState < MVexa::State::READY) oneFrame();
     ASSERT_EQ(client->cache.readyList.size(), 0u);
     client->object().setActive(false);
     settle();

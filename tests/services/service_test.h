@@ -32,6 +32,12 @@ protected:
         }
     }
 
+    /// A single frame, however busy the requests are: `settle` runs on through frames while any is in flight.
+    void oneFrame() {
+        runtime.runFrame(1.0 / 60);
+        if (http::busy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
     /// Everything that the collector has got after one more dispatch.
     std::string collected() {
         settle(5.1);
