@@ -34,7 +34,7 @@ enum Attribute : GLuint { kPosition, kNormal, kColor, kUv, kFirstPlacementRow, k
 
 /// A software rasteriser's threads start on a flush. Handed the frame in parts, they work while the rest is
 /// sent.
-constexpr int kTrianglesPerFlush = 20000;
+constexpr int kTrianglesPerFlush = 8000;
 
 /// Calls `draw(first, count)` over the range in parts of at most `perPart`. On a software rasteriser,
 /// thousands of triangles or copies in one call would keep its threads waiting for all of them.
