@@ -224,10 +224,11 @@ void AIHandler::RecoverVehicle(bool doResetPosition, bool doPoint, Vec3 forwardO
 }
 
 // A mission vehicle goes on from where it was heading, facing on: no half turn after it. Where another
-// vehicle stands, at that point or at the start, it stays where it is.
+// vehicle stands, at that point or at the start, it stays where it is. Traffic goes back to its start as it
+// always has: it is reset whenever its cell comes back into view, too often to look over every vehicle.
 std::optional<Vec3> AIHandler::freeRecoverySpot() const {
-    if (aggressiveDriving && clearOfVehicles(object(), StoredDestination + kUp))
-        return StoredDestination + kUp;
+    if (!aggressiveDriving) return InitialPosition;
+    if (clearOfVehicles(object(), StoredDestination + kUp)) return StoredDestination + kUp;
     if (clearOfVehicles(object(), InitialPosition)) return InitialPosition;
     return std::nullopt;
 }
