@@ -28,12 +28,12 @@ public:
 
     /// Slower than this the world stands, as in a pause or a race lesson; the slowest slow motion is 0.25.
     static constexpr float kStandingScale = 0.01f;
-    static constexpr float kTunedFrame = 1.0f / 60;  // s
 
     /// Real seconds of this frame while the world runs, in slow motion too; none while it stands.
     static float worldSeconds() { return time::frameScale() >= kStandingScale ? time::unscaledDelta() : 0; }
-    /// The same in frames of 60 a second, for effects tuned a frame at a time.
-    static float worldFrames() { return worldSeconds() / kTunedFrame; }
+    /// One frame while the world runs, none while it stands: for effects that count frames, at the target
+    /// frame rate that the game honours.
+    static float worldFrames() { return worldSeconds() > 0 ? 1 : 0; }
 
     static bool doingTutorial() { return tutorialTarg != 1; }
     static bool noEffects() { return !doingPause && !doingBackScreen && !doingTutorial(); }

@@ -25,6 +25,7 @@
 #include "ui/screens/moo_select.h"
 #include "vehicles/cameras/cam_effects.h"
 #include "vehicles/cameras/cam_smooth_follow.h"
+#include "vehicles/cameras/camera_switch.h"
 #include "vehicles/car_main.h"
 #include "vehicles/motorcycle_controller.h"
 #include "world/c_object_manager.h"
@@ -226,6 +227,8 @@ void Screen_Manager::ShowHud(bool reloadHud, bool sendCarToCam) {
         player->sendToCamera(true);
         CamSmoothFollow::rigidBodyOverride = nullptr;
     }
+    // Back on the road after a result card, the player drives in the view they chose before it.
+    if (sendCarToCam && CameraSwitch::Instance) CameraSwitch::Instance->resumeChosenView();
     if (std::exchange(firstTime, false)) loadInFrames = kLoadInSeconds;
 }
 

@@ -18,7 +18,7 @@ constexpr int kBusPuffs = 8;
 constexpr float kRiseEnd = 90;  // degrees of phase
 constexpr float kRingEnd = 450;
 constexpr float kSwingPerSpeed = 10;
-constexpr float kSwingKept = 0.94f;  // each frame of 60 a second
+constexpr float kSwingKept = 0.94f;  // each frame
 constexpr float kHundredth = 0.01f;
 
 Vec3 randomOffset() {
@@ -109,7 +109,7 @@ void Puff::onFrame() {
     if (noPuffs()) return;
     if (time::now() > _endTime) return PoolManager::unMake(object());
     if (!m_doesScale) return;
-    // The spring is tuned a frame at a time; it stands while the world does.
+    // The spring counts frames; it stands while the world does.
     const float frames = FrameTicker::worldFrames();
     if (frames <= 0) return;
     if (m_isSpinner) object().setLocalEulerAngles({0, object().localEulerAngles().y + time::delta(), 0});

@@ -24,7 +24,7 @@ void FlyingCone::doBlip(Vec3 inPos, Vec3 inVelocity, Vec3 inRotation) {
 }
 
 void FlyingCone::onFrame() {
-    // The flight is tuned a frame at a time; it stands while the world does.
+    // The flight goes a step each frame; it stands while the world does.
     const float frames = FrameTicker::worldFrames();
     _velocity.y -= time::delta() * kFall;
     object().setPosition(object().position() + _velocity * frames);
