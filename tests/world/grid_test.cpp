@@ -73,6 +73,19 @@ protected:
         spawn<CObjectManager>();
     }
 
+    /// Starts something on a frame of a paused world, lets `frames` more go by, and reads it before the world
+    /// runs again: the scale outlives the case, so it is put back before anything can fail.
+    template <class Start, class Read>
+    auto whilePaused(int frames, Start start, Read read) {
+        time::setScale(FrameTicker::kPausedScale);
+        runFrames(1);
+        start();
+        runFrames(frames);
+        const auto seen = read();
+        time::setScale(1);
+        return seen;
+    }
+
     template <class T>
     Handle<T> place(Vec3 position, bool dynamic = true) {
         const Handle<T> object = scene::create("thing", position)->add<T>();
@@ -221,12 +234,8 @@ TEST_F(Grid, AVehicleThatAppearsOnItsRoofIsTurnedOverAndGrowsIn) {
 TEST_F(Grid, AVehicleGrowsInOnlyWhileTheWorldRuns) {
     const Handle<CarScaler> scaler = spawn<CarScaler>();
     const Handle<SceneObject> distant = scaler->object().addChild("distant");
-    time::setScale(FrameTicker::kPausedScale);
-    runFrames(1);
-    scaler->scaleObjects({distant});
-    runFrames(120);
-    const float pausedScale = distant->localScale().x;
-    time::setScale(1);  // before anything can fail, as the scale outlives the case
+    const float pausedScale = whilePaused(
+        120, [&] { scaler->scaleObjects({distant}); }, [&] { return distant->localScale().x; });
     EXPECT_LT(pausedScale, 0.01f);
     runFrames(30);
     EXPECT_GT(distant->localScale().x, 0.5f);
@@ -237,12 +246,12 @@ TEST_F(Grid, AVehicleGrowsInOnlyWhileTheWorldRuns) {
 
 TEST_F(Grid, AKnockedConeHangsStillWhileTheWorldStands) {
     const Handle<FlyingCone> cone = spawn<FlyingCone>();
-    time::setScale(FrameTicker::kPausedScale);
-    runFrames(1);
-    cone->doBlip({1, 2, 3}, {0.1f, 0, 0}, {0, 5, 0});
-    runFrames(60);
-    const Vec3 paused = cone->object().position();
-    time::setScale(1);  // before anything can fail, as the scale outlives the case
+    const Vec3 paused = whilePaused(
+        60,
+        [&] {
+            cone->doBlip({1, 2, 3}, {0.1f, 0, 0}, {0, 5, 0});
+        },
+        [&] { return cone->object().position(); });
     EXPECT_EQ(paused, Vec3(1, 2, 3));
     runFrames(10);
     EXPECT_NEAR(cone->object().position().x, 2, 1e-4f) << "a tenth of a metre a frame";
