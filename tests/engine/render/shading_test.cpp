@@ -240,6 +240,28 @@ TEST_F(Shading, TheNearMapKeepsTheCityAsTheCameraMovesAndForgetsItWhenItChanges)
     EXPECT_FALSE(isShaded({1.8f, 0, 55})) << "switched off";
 }
 
+// Driven on for long, the shadows of what came into the near map at its edge are all there, wherever they lie
+// in the layer that keeps the city.
+TEST_F(Shading, TheNearMapDrawsWhatComesIntoItAtItsEdge) {
+    lookOverASunlitField();
+    std::vector<Vec3> centres;
+    for (float z = 10; z <= 250; z += 10) {
+        for (const float x : {-12.0f, 0.0f, 12.0f}) centres.push_back({x, 1, z});
+    }
+    place(blocksInOneMesh(centres), matte, kZero);
+    const auto isShaded = [this](Vec3 point) { return seenAt(point).r < 0.75f; };
+    for (int frame = 0; frame <= 200; ++frame) {
+        camera->object().setPosition({0, 20, static_cast<float>(frame) * 0.5f});
+        draw();
+    }
+    for (float z = 130; z <= 160; z += 10) {
+        for (const float x : {-12.0f, 0.0f, 12.0f}) {
+            EXPECT_TRUE(isShaded({x + 1.8f, 0, z})) << "east of " << x << " " << z;
+            EXPECT_FALSE(isShaded({x - 1.8f, 0, z})) << "west of " << x << " " << z;
+        }
+    }
+}
+
 // What the near map keeps of a still thing goes once the camera no longer draws it, as a stand-in is not
 // close up.
 TEST_F(Shading, AStandInHiddenCloseUpLeavesNoShadowBehind) {
