@@ -199,7 +199,8 @@ void Device::collectPatchesInView(const DrawList& list) {
         MeshCopy& copy = copyOf(*batch.mesh);
         if (!drawsPatches(batch, copy)) continue;
         const auto first = static_cast<int>(indicesInView_.size());
-        collectPatchesInView(copy, batch.first, indicesInView_);
+        const bool culls = leavesOutTurnedAway_ && batch.material->state.cull == Cull::Back;
+        collectPatchesInView(copy, batch.first, culls, indicesInView_);
         patchesInView_[i] = {batch.mesh, batch.first, first, static_cast<int>(indicesInView_.size()) - first};
     }
     if (!indicesInView_.empty()) gl::upload(patchIndices_, GL_ELEMENT_ARRAY_BUFFER, indicesInView_);
@@ -214,13 +215,15 @@ const Device::PatchesInView* Device::patchesInViewOf(const DrawList::Batch& batc
     return inView.mesh == batch.mesh && inView.placement == batch.first ? &inView : nullptr;
 }
 
-void Device::collectPatchesInView(const MeshCopy& copy, int placement, std::vector<std::uint16_t>& indices) {
+void Device::collectPatchesInView(const MeshCopy& copy, int placement, bool culls,
+                                  std::vector<std::uint16_t>& indices) {
     const DrawList::Placement& rows = list_->placements()[placement];
     const Mat4 toWorld = glm::transpose(Mat4(rows[0], rows[1], rows[2], Vec4{0, 0, 0, 1}));
     const Vec3 eye = glm::inverse(toWorld) * Vec4(Vec3(pass_.eyeAndTime), 1);
     MeshPatches::Filter keep;
     if (keepPatch_) keep = [&](const Bounds& patch) { return keepPatch_(patch.transformed(toWorld)); };
-    copy.patches.collect(Frustum(pass_.worldToClip * toWorld), isFinite(eye) ? eye : kZero, indices, keep);
+    copy.patches.collect(Frustum(pass_.worldToClip * toWorld), isFinite(eye) ? eye : kZero, indices, keep,
+                         culls && isFinite(eye));
 }
 
 void Device::load(const Geometry& geometry) {

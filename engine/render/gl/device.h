@@ -64,6 +64,9 @@ public:
     /// From the next list loaded, a cut mesh draws only those of its patches in view whose bounds in the
     /// world `keep` keeps; with none, all in view.
     void keepPatches(std::function<bool(const Bounds&)> keep) { keepPatch_ = std::move(keep); }
+    /// From the next list loaded, a cut mesh whose back faces are not drawn leaves out the patches that the
+    /// eye of the pass sees only from behind. For a pass seen from a point, not along a light.
+    void leaveOutPatchesTurnedAway(bool leavesOut) { leavesOutTurnedAway_ = leavesOut; }
     /// Readies a list's batches, or else loose geometry, to be drawn.
     void load(const DrawList& list);
     void load(const Geometry& geometry);
@@ -96,7 +99,8 @@ private:
     /// None for a batch that is not of `list_`, or not cut.
     const PatchesInView* patchesInViewOf(const DrawList::Batch& batch) const;
     /// Adds the indices of the patches of a mesh that are in view at the placement.
-    void collectPatchesInView(const MeshCopy& copy, int placement, std::vector<std::uint16_t>& indices);
+    void collectPatchesInView(const MeshCopy& copy, int placement, bool culls,
+                              std::vector<std::uint16_t>& indices);
     void drawPatchesInView(MeshCopy& copy, int placement, int firstIndex, int indexCount);
     void pointAt(gl::Buffer& vertices, gl::Buffer& indices, int firstPlacement);
     void countDraw(int triangles);
@@ -119,6 +123,7 @@ private:
     std::vector<PatchesInView> patchesInView_;  ///< for each batch of `list_` as it was loaded
     int trianglesSinceFlush_ = 0;
     std::function<bool(const Bounds&)> keepPatch_;
+    bool leavesOutTurnedAway_ = false;
 };
 
 }  // namespace adeda::render

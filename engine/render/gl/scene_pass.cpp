@@ -97,7 +97,9 @@ void ScenePass::draw(const Shot& shot, const std::vector<Selection::Item>& items
 
     shadows_.bind(uniforms);
     device_.beginPass(uniforms);
+    device_.leaveOutPatchesTurnedAway(!shot.view.orthographic);
     device_.load(list_);
+    device_.leaveOutPatchesTurnedAway(false);
     const auto drawBatches = [&](bool opaque) {
         for (const DrawList::Batch& batch : list_.batches()) {
             if ((batch.material->renderQueue <= render_queue::kLastOpaque) != opaque) continue;

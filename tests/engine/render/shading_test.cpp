@@ -1,6 +1,12 @@
+#include <numeric>
+#include <set>
+
+#include <glm/ext/matrix_clip_space.hpp>
+
 #include "engine/base/random.h"
 #include "engine/render/lens_flare.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_patches.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/planar_mirror.h"
 #include "engine/render/ribbons.h"
@@ -191,6 +197,66 @@ Ref<Mesh> blocksInOneMesh(const std::vector<Vec3>& centres) {
     blocks->setNormals(std::move(normals));
     blocks->setTriangles(std::move(triangles));
     return blocks;
+}
+
+// Of a cut mesh, the patches seen only from behind are left out, and never one that shows any face to the
+// eye.
+TEST(MeshPatches, LeaveOutOnlyWhatIsTurnedAwayFromTheEye) {
+    Random random(7);
+    std::vector<Vec3> corners;
+    // Clumps of triangles turned every way.
+    for (int clump = 0; clump < 60; ++clump) {
+        const Vec3 at{random.range(-60, 60), random.range(0, 30), random.range(-60, 60)};
+        for (int i = 0; i < 50; ++i) {
+            const Vec3 centre = at + Vec3(random.range(-3, 3), random.range(-3, 3), random.range(-3, 3));
+            for (int corner = 0; corner < 3; ++corner)
+                corners.push_back(centre +
+                                  Vec3(random.range(-1, 1), random.range(-1, 1), random.range(-1, 1)));
+        }
+    }
+    std::vector<Mesh::Index> order(corners.size());
+    std::iota(order.begin(), order.end(), 0);
+    const Ref<Mesh> mesh = makeAsset<Mesh>();
+    mesh->setVertices(corners);
+    mesh->setTriangles(order);
+    ASSERT_TRUE(render::MeshPatches::isWorthCutting(*mesh));
+    const render::MeshPatches patches(*mesh);
+    const render::Frustum everywhere(glm::orthoLH_NO(-500.0f, 500.0f, -500.0f, 500.0f, -500.0f, 500.0f));
+
+    for (const Vec3& eye : {Vec3{0, 2, -90}, Vec3{0, 15, 0}, Vec3{80, 60, 80}, Vec3{-30, -20, 10}}) {
+        std::vector<std::uint16_t> all;
+        std::vector<std::uint16_t> shown;
+        patches.collect(everywhere, eye, all);
+        patches.collect(everywhere, eye, shown, {}, true);
+        EXPECT_EQ(all.size(), corners.size());
+        EXPECT_LT(shown.size(), all.size()) << "from " << eye.x << " " << eye.y << " " << eye.z;
+        std::set<std::uint16_t> firstCorners;
+        for (std::size_t i = 0; i < shown.size(); i += 3) firstCorners.insert(shown[i]);
+        int facingMissed = 0;
+        for (std::uint16_t i = 0; i < corners.size(); i += 3) {
+            const Vec3 front = cross(corners[i + 1] - corners[i], corners[i + 2] - corners[i]);
+            if (dot(front, eye - corners[i]) > 0 && !firstCorners.contains(i)) ++facingMissed;
+        }
+        EXPECT_EQ(facingMissed, 0) << "from " << eye.x << " " << eye.y << " " << eye.z;
+    }
+}
+
+// What is drawn from both sides loses no patch.
+TEST_F(Shading, APatchTurnedAwayIsLeftOutOnlyWhereBackFacesAreNotDrawn) {
+    lookOverASunlitField();
+    sun->shadows = Light::Shadows::None;
+    std::vector<Vec3> centres;
+    for (float z = 10; z <= 100; z += 10) {
+        for (const float x : {-24.0f, -12.0f, 0.0f, 12.0f, 24.0f}) centres.push_back({x, 1, z});
+    }
+    const Handle<MeshRenderer> blocks = place(blocksInOneMesh(centres), matte, kZero);
+    draw();
+    const int oneSided = render::stats().triangles;
+    const Ref<Material> bothSides = Material::make("Diffuse");
+    bothSides->state.cull = Cull::Off;
+    blocks->sharedMaterial = bothSides;
+    draw();
+    EXPECT_LT(oneSided, render::stats().triangles * 3 / 4);
 }
 
 // The city's part of the near map is kept and shifted as the camera drives on, drawing only what comes into
