@@ -241,22 +241,35 @@ TEST(MeshPatches, LeaveOutOnlyWhatIsTurnedAwayFromTheEye) {
     }
 }
 
-// What is drawn from both sides loses no patch.
+// A patch is left out only where the device would not draw its faces anyway: a mesh whose back faces are not
+// drawn looks the same as when they are, placed as it is or mirrored, while fewer of its triangles are sent.
 TEST_F(Shading, APatchTurnedAwayIsLeftOutOnlyWhereBackFacesAreNotDrawn) {
     lookOverASunlitField();
     sun->shadows = Light::Shadows::None;
+    // A row of blocks seen from one side: their sides that face the eye lie in patches of their own, which a
+    // mirrored placement must still show.
+    camera->object().setPose({40, 20, 80}, fromEuler(28, -90, 0));
     std::vector<Vec3> centres;
-    for (float z = 10; z <= 100; z += 10) {
-        for (const float x : {-24.0f, -12.0f, 0.0f, 12.0f, 24.0f}) centres.push_back({x, 1, z});
-    }
-    const Handle<MeshRenderer> blocks = place(blocksInOneMesh(centres), matte, kZero);
-    draw();
-    const int oneSided = render::stats().triangles;
+    for (float z = 10; z <= 150; z += 5) centres.push_back({0, 1, z});
     const Ref<Material> bothSides = Material::make("Diffuse");
     bothSides->state.cull = Cull::Off;
-    blocks->sharedMaterial = bothSides;
-    draw();
-    EXPECT_LT(oneSided, render::stats().triangles * 3 / 4);
+    for (const Vec3& scale : {Vec3{1, 1, 1}, Vec3{-1, 1, 1}}) {
+        const Handle<MeshRenderer> blocks = place(blocksInOneMesh(centres), matte, kZero, scale);
+        draw();
+        const int oneSided = render::stats().triangles;
+        const Ref<Texture> seen = picture;
+        blocks->sharedMaterial = bothSides;
+        draw();
+        EXPECT_LT(oneSided, render::stats().triangles * 3 / 4) << scale.x;
+        const auto differs = [](Color32 a, Color32 b) {
+            return std::abs(a.r - b.r) + std::abs(a.g - b.g) > 6;
+        };
+        int differing = 0;
+        for (std::size_t i = 0; i < seen->pixels().size(); ++i)
+            differing += differs(seen->pixels()[i], picture->pixels()[i]) ? 1 : 0;
+        EXPECT_LT(differing, kWidth * kHeight / 200) << scale.x;
+        blocks->object().setActive(false);
+    }
 }
 
 // The city's part of the near map is kept and shifted as the camera drives on, drawing only what comes into
